@@ -1,0 +1,32 @@
+#include "platform/ide.h"
+
+namespace vantrel::ide {
+
+Procedure CodeModule::ProcOfLine(int line, ProcKind guess) const {
+    int kind = static_cast<int>(guess);
+    std::wstring name = Call(L"ProcOfLine", line, &kind).Text();
+    return {std::move(name), static_cast<ProcKind>(kind)};
+}
+
+CodePane CodeModule::CodePane() const {
+    return {Call(L"CodePane").AsObject()};
+}
+
+Selection CodePane::GetSelection() const {
+    Selection selection;
+    Call(L"GetSelection", &selection.startLine, &selection.startColumn, &selection.endLine,
+         &selection.endColumn);
+    return selection;
+}
+
+void CodePane::SetSelection(const Selection& selection) const {
+    Call(L"SetSelection", selection.startLine, selection.startColumn, selection.endLine, selection.endColumn);
+}
+
+bool VBComponent::IsFormLike() const {
+    using enum ComponentType;
+    const auto type = static_cast<ComponentType>(Call(L"Type").Number());
+    return type == Form || type == UserControl || type == UserDocument || type == PropertyPage;
+}
+
+}  // namespace vantrel::ide
