@@ -1,0 +1,32 @@
+// The state that all features share. The DLL owns the one instance; Connect fills it.
+#pragma once
+
+#include <string>
+
+#include "common/env_infor.h"
+#include "platform/ide.h"
+#include "platform/services.h"
+#include "platform/signal.h"
+
+namespace vantrel {
+
+struct SharedState : Services {
+    explicit SharedState(const Services& services) : Services(services) {}
+
+    ide::VBE VBInst;
+    EnvInfor gEnvInfor;
+    std::wstring gConnStr;
+
+    bool gTimeRecord = false;
+    bool gAutoSave = false;
+    int gSaveTime = 0;  // Seconds.
+    std::wstring gSkinFile;
+
+    ide::Window gwinCodeRule, gwinTabOrder;
+    Object gdocCodeRule, gdocTabOrder;
+
+    // The IDE may keep the tool windows after it has disconnected us; this tells them to let go of it.
+    Signal<> onDisconnection;
+};
+
+}  // namespace vantrel
