@@ -1,0 +1,67 @@
+#include "inspection/variable_check.h"
+
+#include "analysis/code_pane.h"
+#include "analysis/source_line.h"
+#include "analysis/string_analyser.h"
+#include "inspection/prefix_rules.h"
+
+namespace vantrel {
+namespace {
+
+struct Declaration {
+    std::wstring name, type;
+};
+
+// Finds every "name As [New] type". The name can be the last word of the line before.
+class DeclarationScanner {
+public:
+    std::vector<Declaration> Scan(std::wstring_view line) {
+        std::vector<Declaration> found;
+        if (IsCommentLine(line)) return found;
+        m_words.Restart();
+        for (auto word = m_words.PopWord(Trim(line), true, &m_delimiters); word; word = m_words.PopWord()) {
+            // An empty word before As comes from a parenthesis: arrays and return types are not checked.
+            if (EqualsNoCase(*word, L"As") && m_previous != L"As" && !m_previous.empty()) {
+                auto type = m_words.PopWord();
+                if (type && EqualsNoCase(*type, L"New")) type = m_words.PopWord();
+                if (type) found.push_back({m_previous, *type});
+            }
+            m_previous = std::move(*word);
+        }
+        return found;
+    }
+
+private:
+    const std::vector<std::wstring> m_delimiters{L" ", L",", L"(", L")"};
+    clsStringAnalyser m_words;
+    std::wstring m_previous;
+};
+
+void ListFindings(const SharedState& state, const ide::CodeModule& module) {
+    const auto rules = PrefixRules::ForVariables(state.gConnStr);
+    DeclarationScanner scanner;
+    for (int line = 1, count = module.CountOfLines(); line <= count; ++line) {
+        Attempt([&] {
+            for (const auto& [name, type] : scanner.Scan(module.Lines(line))) {
+                if (!rules.MissingPrefix(type, name)) continue;
+                state.gdocCodeRule.Call(L"AddItem", state.VBInst.SelectedVBComponent().Name(),
+                                        GetCurrentProcName(state, line).name, line, name, type);
+            }
+        });
+    }
+}
+
+}  // namespace
+
+void CheckVariableNames(const SharedState& state) {
+    const ide::CodePane pane = state.VBInst.ActiveCodePane();
+    if (!pane) return;
+    const auto restoreSelection = ValueOr(ScopeGuard(), [&] {
+        return ScopeGuard([&pane, selection = pane.GetSelection()] { pane.SetSelection(selection); });
+    });
+    Attempt([&] { state.gwinCodeRule.SetVisible(true); });
+    Attempt([&] { state.gdocCodeRule.Call(L"Restart"); });
+    ListFindings(state, pane.CodeModule());
+}
+
+}  // namespace vantrel
