@@ -1,0 +1,78 @@
+// The DLL's entry points.
+#include "win32/base/window.h"
+#include "win32/server/registration.h"
+#include "win32/server/server.h"
+#include "win32/system/windows_services.h"
+
+namespace vantrel::win32 {
+namespace {
+
+struct Globals {
+    WindowsServices services;
+    SharedState state{services.All()};
+};
+
+// Not a static object: when a process ends with the add-in still connected, the IDE objects in the
+// state are long gone and must not be released.
+Globals* gGlobals = nullptr;
+
+class ClassFactory : public ComObject<IClassFactory> {
+public:
+    explicit ClassFactory(const ServedClass& served) : m_served(served) {}
+
+    STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** result) override {
+        return Guarded([&] {
+            Out(result) = nullptr;
+            return outer ? CLASS_E_NOAGGREGATION : m_served.create()->QueryInterface(iid, result);
+        });
+    }
+
+    STDMETHODIMP LockServer(BOOL lock) override {
+        gModuleLocks += lock ? 1 : -1;
+        return S_OK;
+    }
+
+private:
+    const ServedClass& m_served;
+};
+
+}  // namespace
+
+SharedState& TheState() {
+    return gGlobals->state;
+}
+
+}  // namespace vantrel::win32
+
+using namespace vantrel::win32;
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* processIsEnding) {
+    if (reason == DLL_PROCESS_ATTACH) return vantrel::Attempt([] { gGlobals = new Globals; });
+    if (reason == DLL_PROCESS_DETACH && !processIsEnding) {
+        delete gGlobals;
+        Window::UnregisterPlainClass();
+    }
+    return TRUE;
+}
+
+STDAPI DllGetClassObject(REFCLSID id, REFIID iid, void** result) {
+    return Guarded([&] {
+        Out(result) = nullptr;
+        for (const ServedClass& served : ServedClasses()) {
+            if (served.id == id) return Make<ClassFactory>(served)->QueryInterface(iid, result);
+        }
+        return CLASS_E_CLASSNOTAVAILABLE;
+    });
+}
+
+STDAPI DllCanUnloadNow() {
+    return gModuleLocks == 0 ? S_OK : S_FALSE;
+}
+
+STDAPI DllRegisterServer() {
+    return Guarded(RegisterServer);
+}
+
+STDAPI DllUnregisterServer() {
+    return Guarded(UnregisterServer);
+}
