@@ -1,0 +1,56 @@
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "support/fixture.h"
+
+namespace vantrel {
+namespace {
+
+using DatabaseTest = AddInTest;
+
+TEST_F(DatabaseTest, EffortIsSummedPerTableAndWithoutIdleTime) {
+    Query(
+        L"INSERT INTO CodingTime (ProjectName, ModuleName, Designer, TimeType, Time) VALUES"
+        L" ('A', 'M', 'Li', '设计时间', 100), ('a', 'm', 'LI', '运行/调试时间', 100), ('A', 'M', 'Li', "
+        L"'空闲时间', 999),"
+        L" ('NoCode', 'M', 'Li', '设计时间', 60)");
+    Query(
+        L"INSERT INTO CodingSize (ProjectName, EffectSize) VALUES ('A', 4), ('A', 3), ('NoTime', 5), "
+        L"('Zero', 0)");
+    EXPECT_EQ(Query(L"SELECT upper(ProjectName), 总计 FROM DesignTime"), (Texts{L"A|3.33", L"NOCODE|1"}));
+    EXPECT_EQ(Query(L"SELECT upper(项目名称), 工作量总计, 有效代码总计, 效率 FROM EffortCompare"),
+              (Texts{L"A|3.33|7|0.48", L"NOCODE|1|0|0", L"NOTIME|0|5|0", L"ZERO|0|0|0"}));
+}
+
+TEST_F(DatabaseTest, ADamagedFileIsLeftAloneByEveryCommand) {
+    AddForm(ControlBlock(L"TextBox Text1", L""), L"Dim n As Long");
+    DamageDatabase();
+    for (const auto id : {i_CodeMeasure, i_EffortMeasure, i_ProduceMeasure, i_ControlCheck, i_IDETips}) {
+        Click(id, [](Form&) {});
+    }
+    Click(i_CodeCheck);
+    TimeRecordTick();
+    connect.AddinInstance_OnBeginShutdown();
+
+    std::stringstream content;
+    content << std::ifstream(DatabasePath()).rdbuf();
+    EXPECT_EQ(content.str(), "Standard Jet DB, and certainly not SQLite");
+    EXPECT_TRUE(codeRule->ListView1.Rows().empty());
+    EXPECT_TRUE(screen.messages.empty());
+}
+
+TEST_F(DatabaseTest, TwoWritersCreateItOnceAndLoseNoRow) {
+    const auto write = [&] {
+        for (int i = 0; i < 25; ++i) {
+            EXPECT_NO_THROW(Database(state.gConnStr)
+                                .Execute(L"INSERT INTO URLs VALUES (?)", {L"'); DROP TABLE URLs; --"}));
+        }
+    };
+    { const std::jthread one(write), other(write); }
+    EXPECT_EQ(Query(L"SELECT count(*) FROM URLs"), Texts{L"50"});
+    EXPECT_EQ(Query(L"SELECT VarPrefix FROM VarNameStandard WHERE VarName = 'long'"), Texts{L"lng"});
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,137 @@
+#include "support/fixture.h"
+
+namespace vantrel {
+namespace {
+
+struct ConnectTest : AddInTest {
+    // The captions of a bar's popups, with a | for a separator, each after its position.
+    std::wstring Popups(const std::wstring& bar) const {
+        std::wstring popups;
+        for (int position = 0; const auto& control : ide->bars->Named(bar).controls) {
+            ++position;
+            if (control->menu)
+                popups += std::to_wstring(position) + (control->beginGroup ? L"|" : L"") + control->caption;
+        }
+        return popups;
+    }
+
+    std::wstring DesignerButtons() const {
+        std::wstring states;
+        for (int i = 14; i <= 19; ++i)
+            states += ide->bars->Named(kToolBarName).controls[i]->enabled ? L'1' : L'0';
+        return states;
+    }
+};
+
+TEST_F(ConnectTest, BuildsThePopupsAndTheToolbar) {
+    EXPECT_EQ(Popups(L"Code Window"),
+              L"10|功能选项[&O]11产生程序注释[&R]12产生标准代码[&S]13代码检视[&I]14代码度量和分析[&E]"
+              L"15IDE功能扩展[&X]");
+    EXPECT_EQ(Popups(L"Controls"), L"4|表单设计[&D]5|控件检查[&I]");
+    EXPECT_EQ(Popups(L"Immediate Window"), L"4|清除立即窗口内容[&C]");
+
+    const standin::Bar& toolbar = ide->bars->Named(L"Code Vantrel");
+    std::string buttons;
+    for (const auto& button : toolbar.controls) {
+        buttons += (button->beginGroup ? "|" : " ") + std::to_string(button->id) + ":" +
+                   std::to_string(button->face.pixels.at(0));
+    }
+    EXPECT_EQ(
+        buttons,
+        " 33:104|9:111 10:125|11:126 12:127 13:133|2:113 3:132 1:114 64:130 4:124|6:131 5:117|7:110 8:129"
+        "|20:119 21:120 19:118|15:116 14:115|22:106 23:107 24:128|26:102 30:103|34:105");
+    EXPECT_TRUE(toolbar.visible && toolbar.position == 1);
+    EXPECT_EQ(clock.timers.back().periodMs, 2000);
+}
+
+TEST_F(ConnectTest, DisconnectionTakesEverythingBack) {
+    const long referencesWhileConnected = ide.use_count();
+    connect.FormDisplayed = true;
+    connect.AddinInstance_OnDisconnection();
+    EXPECT_EQ(Popups(L"Code Window") + Popups(L"Controls") + Popups(L"Immediate Window"), L"");
+    EXPECT_THROW(ide->bars->Named(kToolBarName), Error);
+    EXPECT_TRUE(clock.timers.empty());
+    EXPECT_LT(ide.use_count(), referencesWhileConnected);
+    EXPECT_EQ(settings.values[L"Settings/DisplayOnConnect"], L"1");
+
+    ConnectAddIn();
+    Click(i_About, [&](Form&) { connect.AddinInstance_OnDisconnection(); });
+    EXPECT_EQ(settings.values[L"Settings/DisplayOnConnect"], L"0");
+}
+
+TEST_F(ConnectTest, CopesWithBarsThatAreMissingShortOrLeftOver) {
+    connect.AddinInstance_OnDisconnection();
+    ide->bars->Remove(ide->bars->Named(L"Code Window"));
+    ide->bars->Named(L"Controls").controls.resize(3);
+    ide->bars->Named(L"Immediate Window").controls.clear();
+    standin::Bar& leftOver = ide->bars->Add(kToolBarName);
+    for (const int id : {16, 17, 18, 35, int{i_About}}) leftOver.Add(false, id);
+    standin::BarControl& foreign = ide->bars->Add(L"code vantrel 2").Add(false, i_About);
+    ConnectAddIn();
+    EXPECT_EQ(Popups(L"Controls"), L"3|控件检查[&I]4|表单设计[&D]");
+    EXPECT_EQ(Popups(L"Immediate Window"), L"1|清除立即窗口内容[&C]");
+    EXPECT_TRUE(screen.messages.empty());
+
+    foreign.Click();
+    for (const auto& button : leftOver.controls) button->Click();
+    EXPECT_EQ(screen.dialogsShown, 1);
+
+    connect.AddinInstance_OnDisconnection();
+    leftOver.controls.back()->Click();
+    EXPECT_EQ(screen.dialogsShown, 1);
+    EXPECT_FALSE(ide->bars->Named(kToolBarName).visible);
+}
+
+TEST_F(ConnectTest, ConnectedExternallyItBuildsNoBarsAndFindsAnEntryForTheToolWindows) {
+    for (const auto& [progId, connected, hasWindows] : {std::tuple(kConnectProgId + 0, false, true),
+                                                        {kConnectProgId, true, false},
+                                                        {L"Other.AddIn", true, true}}) {
+        connect.AddinInstance_OnDisconnection();
+        ide->addIns = {std::make_shared<standin::AddIn>(progId)};
+        ide->addIns[0]->connected = connected;
+        connect.AddinInstance_OnConnection({ide->Self()}, ide::ConnectMode::External, {});
+        EXPECT_EQ(Popups(L"Code Window"), L"");
+        EXPECT_EQ(state.gdocCodeRule && state.gdocTabOrder, hasWindows);
+        EXPECT_EQ(clock.timers.size(), 2u);
+    }
+}
+
+TEST_F(ConnectTest, FacesLeaveTheClipboardAsItWasAndAreNotNeeded) {
+    clipboard.text = L"mine";
+    Reconnect();
+    Click(i_IDEAutoSave);
+    EXPECT_EQ(Item(i_IDEAutoSave).caption, L"自动保存功能关闭[&S]");
+    EXPECT_EQ(Item(i_IDEAutoSave).face.pixels.at(0), 101u);
+    EXPECT_EQ(clipboard.text, L"mine");
+
+    clipboard.bitmap = 7;  // Somebody else's picture must not become a face.
+    clipboard.locked = true;
+    Reconnect();
+    EXPECT_TRUE(Item(i_About).face.pixels.empty());
+    Click(i_About, [](Form&) {});
+}
+
+TEST_F(ConnectTest, AControlThatCannotBeHookedIsReportedAndStartUpGoesOn) {
+    Refuse(L"CommandBarEvents", 34);
+    Reconnect();
+    EXPECT_EQ(
+        screen.messages,
+        (std::vector<ShownMessage>{{L"70 Refused while collecting CommandBar", 0, L"VB Coding Vantrel"}}));
+    EXPECT_EQ(screen.pointer, MousePointer::Default);
+    EXPECT_EQ(clock.timers.size(), 2u);
+}
+
+TEST_F(ConnectTest, TheDesignerButtonsFollowTheComponent) {
+    EXPECT_EQ(DesignerButtons(), L"111111");
+    auto& component = AddModule(L"");
+    EXPECT_EQ(DesignerButtons(), L"100001");
+    for (const int type : {5, 6, 7, 2, 8, 11, 9}) {
+        component.type = standin::ComponentType{type};
+        ide->Select(nullptr);
+        ide->Select(&component);
+        EXPECT_EQ(DesignerButtons(), type == 6 || type == 2 || type == 11 ? L"100001" : L"111111") << type;
+    }
+}
+
+}  // namespace
+}  // namespace vantrel
