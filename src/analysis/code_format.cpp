@@ -31,15 +31,25 @@ bool HasWord(Words words, Word keyword) {
     return WordIndex(words, keyword) >= 0;
 }
 
-// Splits bare code at blanks. A colon between two statements is a word by itself.
-void SplitWords(std::wstring_view code, std::vector<Word>& words) {
+// Splits a line at blanks, up to its comment. A string literal is never split, and so is no keyword.
+// A colon between two statements is a word by itself.
+void SplitWords(std::wstring_view line, std::vector<Word>& words) {
     words.clear();
-    for (size_t start = 0, at = 0; at <= code.size(); ++at) {
-        const bool isColon = at < code.size() && IsStatementEnd(code, at);
-        if (at < code.size() && code[at] != L' ' && !isColon) continue;
-        if (at > start) words.push_back(code.substr(start, at - start));
-        if (isColon) words.push_back(kColon);
-        start = at + 1;
+    for (size_t at = 0; at < line.size() && !StartsComment(line, at);) {
+        const size_t start = at;
+        if (line[at] == L' ' || IsStatementEnd(line, at)) {
+            if (line[at++] != L' ') words.push_back(kColon);
+            continue;
+        }
+        for (; at < line.size(); ++at) {
+            const wchar_t c = line[at];
+            if (c > L':') continue;  // Letters, above all.
+            if (c == L' ' || c == L'\'' || IsStatementEnd(line, at)) break;
+            if (c == L'"') at = std::min(line.find(L'"', at + 1), line.size() - 1);
+            if (c == L'\t' && at + 1 < line.size() && StartsComment(line, at + 1))
+                line = line.substr(0, at + 1);
+        }
+        words.emplace_back(line.data() + start, at - start);
     }
 }
 
@@ -107,24 +117,20 @@ bool OpensProcedure(Words words) {
 
 }  // namespace
 
-std::wstring CodeFormat::FormatLine(std::wstring_view sCode) {
+const std::wstring& CodeFormat::FormatLine(std::wstring_view sCode) {
     std::wstring_view text = Trim(sCode);
-    if (text.empty()) return std::wstring(sCode);
+    if (text.empty()) return m_line = sCode;
 
     Word label = text.substr(0, text.find(L' '));
     if (!IsLabelWord(label)) label = {};
     text = Trim(text.substr(label.size()));
-    if (text.empty()) return std::wstring(label);
+    if (text.empty()) return m_line = label;
 
-    BareCode(text, m_code);
-    SplitWords(m_code, m_words);
+    SplitWords(text, m_words);
     size_t column = m_words.empty() ? iIndent : PlaceLine();
     if (!label.empty()) column = std::max(column, label.size() + 1);
 
-    std::wstring line;
-    line.reserve(column + text.size());
-    line.append(label).append(column - label.size(), L' ').append(text);
-    return line;
+    return m_line.assign(label).append(column - label.size(), L' ').append(text);
 }
 
 int CodeFormat::PlaceLine() {

@@ -10,8 +10,8 @@ namespace vantrel {
 class CodeFormat {
 public:
     // The line with the indentation it should have. Nothing changes but leading and trailing blanks
-    // and the gap after a label.
-    std::wstring FormatLine(std::wstring_view sCode);
+    // and the gap after a label. The result is good until the next call.
+    const std::wstring& FormatLine(std::wstring_view sCode);
 
 private:
     // The column for the line whose words are in m_words; moves the level for the lines after it.
@@ -21,7 +21,7 @@ private:
     int iIndent = 0;
 
     // Only kept so that their memory serves the next line too.
-    std::wstring m_code;
+    std::wstring m_line;
     std::vector<std::wstring_view> m_words;
 };
 

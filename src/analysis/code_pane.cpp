@@ -47,9 +47,9 @@ void FormatCodeLines(const SharedState& state, int firstLine, int endLine) {
     for (int line = firstLine; module && line < endLine; ++line) {
         Attempt([&] {
             const std::wstring text = module.Lines(line);
-            std::wstring formatted = engine.FormatLine(text);
+            const std::wstring& formatted = engine.FormatLine(text);
             // Rewriting a declaration can destroy its hidden attributes, so write only what changes.
-            if (formatted != text) module.ReplaceLine(line, std::move(formatted));
+            if (formatted != text) module.ReplaceLine(line, formatted);
         });
     }
 }

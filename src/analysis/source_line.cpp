@@ -1,35 +1,18 @@
 #include "analysis/source_line.h"
 
 namespace vantrel {
-namespace {
-
-bool StartsComment(std::wstring_view line, size_t at) {
-    if (line[at] == L'\'') return true;
-    if (ToUpper(line[at]) != L'R' || !EqualsNoCase(line.substr(at, 3), L"REM")) return false;
-    const bool startsWord = at == 0 || line[at - 1] == L' ' || line[at - 1] == L'\t' || line[at - 1] == L':';
-    return startsWord && (at + 3 == line.size() || !IsNameCharacter(line[at + 3]));
-}
-
-}  // namespace
-
-void BareCode(std::wstring_view line, std::wstring& code) {
-    code.assign(line);
-    bool inString = false;
-    for (size_t at = 0; at < line.size(); ++at) {
-        if (line[at] == L'"') {
-            inString = !inString;
-        } else if (inString) {
-            code[at] = L'"';
-        } else if (StartsComment(line, at)) {
-            code.resize(at);
-            return;
-        }
-    }
-}
 
 std::wstring BareCode(std::wstring_view line) {
-    std::wstring code;
-    BareCode(line, code);
+    std::wstring code(line);
+    bool inString = false;
+    for (size_t at = 0; at < line.size(); ++at) {
+        inString ^= line[at] == L'"';
+        if (inString) {
+            code[at] = L'"';
+        } else if (StartsComment(line, at)) {
+            return code.erase(at);
+        }
+    }
     return code;
 }
 

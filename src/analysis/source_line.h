@@ -13,12 +13,19 @@ constexpr bool IsNameCharacter(wchar_t c) {
     return (ToUpper(c) >= L'A' && ToUpper(c) <= L'Z') || IsDigit(c) || c == L'_' || c > 0x7F;
 }
 
+// Whether an apostrophe or the word Rem stands at that position, which must be outside strings.
+constexpr bool StartsComment(std::wstring_view line, size_t at) {
+    if (line[at] == L'\'') return true;
+    if (ToUpper(line[at]) != L'R' || !EqualsNoCase(line.substr(at, 3), L"REM")) return false;
+    const bool startsWord = at == 0 || line[at - 1] == L' ' || line[at - 1] == L'\t' || line[at - 1] == L':';
+    return startsWord && (at + 3 == line.size() || !IsNameCharacter(line[at + 3]));
+}
+
 // The line without its comment, and with the insides of string literals overwritten by quotes.
 // Whatever is found in the result is code, and stands at the same position in the line.
 std::wstring BareCode(std::wstring_view line);
-void BareCode(std::wstring_view line, std::wstring& code);
 
-// Whether a colon at that position of bare code ends a statement; the one in := does not.
+// Whether a colon that ends a statement stands there, outside strings; the one in := does not.
 constexpr bool IsStatementEnd(std::wstring_view code, size_t at) {
     return code[at] == L':' && !code.substr(at).starts_with(L":=");
 }

@@ -58,7 +58,7 @@ void UncommentBlock(const SharedState& state) {
             std::wstring text = module.Lines(line);
             if (!Trim(text).starts_with(L'\'')) continue;
             text[text.find(L'\'')] = L' ';
-            module.ReplaceLine(line, std::move(text));
+            module.ReplaceLine(line, text);
         }
     });
 }

@@ -57,6 +57,7 @@ double Value::Real() const {
 
 std::wstring Value::Text() const& {
     if (const auto* text = std::get_if<std::wstring>(&data)) return *text;
+    if (const auto* text = std::get_if<const std::wstring*>(&data)) return **text;
     if (const auto* number = std::get_if<int>(&data)) return std::to_wstring(*number);
     if (std::holds_alternative<std::monostate>(data)) return {};
     throw TypeMismatch();

@@ -76,11 +76,12 @@ private:
 // An optional argument that is left out.
 struct Missing {};
 
-// An argument or a result. The pointers are arguments passed by reference.
+// An argument or a result. The pointers are arguments passed by reference; the one to a text only saves a
+// copy.
 class Value {
 public:
-    using Data =
-        std::variant<std::monostate, Missing, bool, int, double, std::wstring, Object, bool*, int*, Object*>;
+    using Data = std::variant<std::monostate, Missing, bool, int, double, std::wstring, Object, bool*, int*,
+                              Object*, const std::wstring*>;
 
     Value() = default;
     template <class T>

@@ -35,7 +35,7 @@ struct CodeModule : Object {
     int CountOfDeclarationLines() const { return Call(L"CountOfDeclarationLines").Number(); }
     std::wstring Lines(int start, int count = 1) const { return Call(L"Lines", start, count).Text(); }
     void InsertLines(int line, const std::wstring& text) const { Call(L"InsertLines", line, text); }
-    void ReplaceLine(int line, std::wstring text) const { Call(L"ReplaceLine", line, std::move(text)); }
+    void ReplaceLine(int line, const std::wstring& text) const { Call(L"ReplaceLine", line, &text); }
     Procedure ProcOfLine(int line, ProcKind guess) const;
     int ProcStartLine(const Procedure& proc) const { return Ask(L"ProcStartLine", proc); }
     int ProcBodyLine(const Procedure& proc) const { return Ask(L"ProcBodyLine", proc); }

@@ -271,18 +271,25 @@ void MainWindow::SyncPanes() {
 
 void MainWindow::SyncTabs() {
     m_documents.clear();
-    m_tabs.Send(TCM_DELETEALLITEMS);
+    std::vector<std::wstring> captions;
     for (const auto& window : m_ide->windows) {
         if (!window->component) continue;
-        std::wstring caption = window->caption + (window->component->isDirty ? L" *" : L"");
-        TCITEMW tab{};
-        tab.mask = TCIF_TEXT;
-        tab.pszText = caption.data();
-        const LRESULT index = m_tabs.Send(TCM_INSERTITEMW, m_documents.size(), &tab);
         m_documents.push_back(window.get());
-        if (window.get() == m_ide->LastActive({WindowType::Code, WindowType::Designer}))
-            m_tabs.Send(TCM_SETCURSEL, index);
+        captions.push_back(window->caption + (window->component->isDirty ? L" *" : L""));
     }
+    // Only when they change, or the tabs would flicker with every key that is typed.
+    if (std::exchange(m_tabCaptions, captions) != captions) {
+        m_tabs.Send(TCM_DELETEALLITEMS);
+        for (WPARAM index = 0; std::wstring & caption : captions) {
+            TCITEMW tab{};
+            tab.mask = TCIF_TEXT;
+            tab.pszText = caption.data();
+            m_tabs.Send(TCM_INSERTITEMW, index++, &tab);
+        }
+    }
+    const auto front =
+        std::ranges::find(m_documents, m_ide->LastActive({WindowType::Code, WindowType::Designer}));
+    m_tabs.Send(TCM_SETCURSEL, front - m_documents.begin());
 }
 
 // The project at the left, the tool windows docked at the right, and between them the documents above

@@ -58,6 +58,7 @@ private:
     std::optional<BarViews> m_bars;
     Window m_tabs, m_immediateTitle;
     std::vector<IdeWindow*> m_documents;  // By tab.
+    std::vector<std::wstring> m_tabCaptions;
     std::map<IdeWindow*, std::unique_ptr<Pane>> m_panes;
     std::shared_ptr<BarControl> m_clicked;
 };

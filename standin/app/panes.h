@@ -76,7 +76,7 @@ private:
 class DesignerPane : public Pane {
 public:
     DesignerPane(IdeWindow& model, const PaneHost& host);
-    void Refresh() override { InvalidateRect(Handle(), nullptr, TRUE); }
+    void Refresh() override { InvalidateRect(Handle(), nullptr, FALSE); }
     void Edit(BuiltIn command) override;
 
 private:

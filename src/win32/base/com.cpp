@@ -10,21 +10,6 @@ Bstr MakeBstr(std::wstring_view text) {
     return result;
 }
 
-Variant::Variant(bool flag) {
-    vt = VT_BOOL;
-    boolVal = VariantBool(flag);
-}
-
-Variant::Variant(int number) {
-    vt = VT_I4;
-    lVal = number;
-}
-
-Variant::Variant(double number) {
-    vt = VT_R8;
-    dblVal = number;
-}
-
 Variant::Variant(const std::wstring& text) {
     bstrVal = MakeBstr(text).release();
     vt = VT_BSTR;
@@ -33,10 +18,6 @@ Variant::Variant(const std::wstring& text) {
 Variant::Variant(IDispatch* object) {
     vt = VT_DISPATCH;
     pdispVal = ComPtr<IDispatch>(object).Detach();
-}
-
-Variant::~Variant() {
-    if (vt != VT_EMPTY && vt != VT_I4) VariantClear(this);
 }
 
 Variant Variant::CopyOf(const VARIANT& source) {
@@ -49,12 +30,6 @@ Variant Variant::Converted(const VARIANT& source, VARTYPE type) {
     Variant converted = CopyOf(source);
     Check(VariantChangeType(&converted, &converted, 0, type));
     return converted;
-}
-
-VARIANT Variant::Detach() {
-    const VARIANT value = *this;
-    vt = VT_EMPTY;
-    return value;
 }
 
 HRESULT HresultOf(const Error& error) {

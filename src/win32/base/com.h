@@ -48,9 +48,9 @@ constexpr VARIANT_BOOL VariantBool(bool flag) {
 // Adds no data, so an array of these is an array of VARIANTs.
 struct Variant : VARIANT {
     Variant() { vt = VT_EMPTY; }
-    explicit Variant(bool flag);
-    explicit Variant(int number);
-    explicit Variant(double number);
+    explicit Variant(bool flag) : Variant(VT_BOOL) { boolVal = VariantBool(flag); }
+    explicit Variant(int number) : Variant(VT_I4) { lVal = number; }
+    explicit Variant(double number) : Variant(VT_R8) { dblVal = number; }
     explicit Variant(const std::wstring& text);
     explicit Variant(IDispatch* object);
     Variant(Variant&& other) noexcept : VARIANT(other.Detach()) {}
@@ -58,13 +58,22 @@ struct Variant : VARIANT {
         std::swap<VARIANT>(*this, other);
         return *this;
     }
-    ~Variant();
+    ~Variant() {
+        if (vt != VT_EMPTY && vt != VT_I4) VariantClear(this);
+    }
 
     // Both read through a reference.
     static Variant CopyOf(const VARIANT& source);
     static Variant Converted(const VARIANT& source, VARTYPE type);
 
-    VARIANT Detach();
+    VARIANT Detach() {
+        const VARIANT value = *this;
+        vt = VT_EMPTY;
+        return value;
+    }
+
+private:
+    explicit Variant(VARENUM type) : Variant() { vt = type; }
 };
 
 HRESULT HresultOf(const Error& error);

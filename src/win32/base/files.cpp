@@ -28,6 +28,10 @@ std::string ReadBytes(const std::wstring& file, size_t maxBytes) {
 }
 
 void WriteBytes(const std::wstring& file, std::string_view bytes) {
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        throw SystemError(ERROR_ACCESS_DENIED);
+
     const std::wstring draft = file + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
     const ScopeGuard removeDraft([&] { DeleteFileW(draft.c_str()); });
     {

@@ -1,7 +1,5 @@
 #include "win32/system/dispatch.h"
 
-#include <algorithm>
-
 namespace vantrel::win32 {
 namespace {
 
@@ -32,25 +30,22 @@ Value ValueOf(const VARIANT& variant) {
 // The arguments of one call, last first as IDispatch has them.
 class Parameters {
 public:
-    explicit Parameters(Arguments arguments) : m_arguments(arguments) {
-        for (size_t i = 0; i < arguments.size(); ++i) {
-            std::visit([&](const auto& value) { Set(m_variants.at(arguments.size() - 1 - i), i, value); },
+    explicit Parameters(Arguments arguments) : m_count(static_cast<UINT>(arguments.size())) {
+        for (size_t i = 0; i < m_count; ++i) {
+            std::visit([&](const auto& value) { Set(m_variants.at(m_count - 1 - i), value); },
                        arguments[i].data);
         }
     }
 
-    DISPPARAMS Positional() { return {m_variants.data(), nullptr, static_cast<UINT>(m_arguments.size()), 0}; }
+    DISPPARAMS Positional() { return {m_variants.data(), nullptr, m_count, 0}; }
 
-    void ReturnObjects() const {
-        for (size_t i = 0; i < m_arguments.size(); ++i) {
-            if (auto* object = std::get_if<Object*>(&m_arguments[i].data))
-                **object = Wrap(m_objects[i].Get());
-        }
+    void ReturnObject() const {
+        if (m_objectByRef) *m_objectByRef = Wrap(m_returnedObject.Get());
     }
 
 private:
     template <class T>
-    void Set(Variant& variant, size_t index, const T& value) {
+    void Set(Variant& variant, const T& value) {
         if constexpr (std::is_same_v<T, Missing>) {
             variant.vt = VT_ERROR;
             variant.scode = DISP_E_PARAMNOTFOUND;
@@ -61,7 +56,10 @@ private:
             variant.byref = value;
         } else if constexpr (std::is_same_v<T, Object*>) {
             variant.vt = VT_BYREF | VT_DISPATCH;
-            variant.ppdispVal = m_objects[index].GetAddressOf();
+            variant.ppdispVal = m_returnedObject.GetAddressOf();
+            m_objectByRef = value;
+        } else if constexpr (std::is_same_v<T, const std::wstring*>) {
+            variant = Variant(*value);
         } else if constexpr (std::is_same_v<T, bool*>) {
             Check(E_NOTIMPL);  // Only events have these.
         } else if constexpr (!std::is_same_v<T, std::monostate>) {
@@ -69,9 +67,10 @@ private:
         }
     }
 
-    Arguments m_arguments;
+    UINT m_count;
     std::array<Variant, kMaxArguments> m_variants;
-    std::array<ComPtr<IDispatch>, kMaxArguments> m_objects;
+    Object* m_objectByRef = nullptr;  // No member of the IDE has more than one.
+    ComPtr<IDispatch> m_returnedObject;
 };
 
 [[noreturn]] void ThrowException(EXCEPINFO& exception) {
@@ -133,7 +132,7 @@ public:
     Value Call(MemberName name, Arguments arguments) override {
         Parameters parameters(arguments);
         const Variant result = Invoke(IdOf(name), kRead, parameters.Positional());
-        parameters.ReturnObjects();
+        parameters.ReturnObject();
         return ValueOf(result);
     }
 
