@@ -15,5 +15,6 @@ exports=$(sed -nE '/Ordinal\/Name Pointer/,/^$/s/^\s*\[ *[0-9]+\] //p' <<<"$head
 system='advapi32|comctl32|comdlg32|gdi32|kernel32|msvcrt|ole32|oleaut32|shlwapi|user32'
 foreign=$(sed -n 's/.*DLL Name: //p' <<<"$headers" | grep -viE "^($system)\.dll$" || true)
 [[ ! $foreign ]] || fail "imports $foreign"
+! grep -q GetTickCount64 <<<"$headers" || fail "imports GetTickCount64, which Windows XP lacks"
 
 grep -q VS_VERSION_INFO < <(i686-w64-mingw32-strings -el "$dll") || fail "has no version resource"

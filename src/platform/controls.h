@@ -110,7 +110,7 @@ public:
 
 class TabStrip : public ListControl {
 public:
-    static constexpr int kTabHeight = 345;
+    static constexpr int kTabHeight = 360;
 
     using ListControl::ListControl;
     // The area below the tabs, in the coordinates of the strip's container.

@@ -21,8 +21,9 @@ HFONT MakeFont(const wchar_t* face, int twips, DWORD pitch) {
 }
 
 void Place(HWND window, bool visible, int left, int top, int width, int height) {
-    SetWindowPos(window, nullptr, left, top, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE | (visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    SetWindowPos(
+        window, nullptr, left, top, width, height,
+        SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | (visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 }  // namespace

@@ -12,14 +12,14 @@ constexpr int kButtonType = 1, kPopupType = 10;
 
 const std::map<BuiltIn, const wchar_t*> kCaptions = {
     {OpenProject, L"&Open Project..."},
-    {Save, L"&Save"},
+    {Save, L"Sa&ve"},
     {RemoveProject, L"&Remove Project"},
     {Exit, L"E&xit"},
     {Undo, L"&Undo"},
     {Cut, L"Cu&t"},
-    {Copy, L"&Copy"},
+    {Copy, L"Cop&y"},
     {Paste, L"&Paste"},
-    {Delete, L"&Delete"},
+    {Delete, L"De&lete"},
     {SelectAll, L"Select &All"},
     {Rename, L"Re&name"},
     {ViewCode, L"View C&ode"},

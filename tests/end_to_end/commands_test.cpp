@@ -187,10 +187,9 @@ TEST_F(CommandsTest, TypedCodeIsIndentedFromTheContextMenuAndSavedAsGbk) {
         user.Press({VK_CONTROL, VK_END});
         user.Type(L"\rSub 表()\rBeep\rEnd Sub");
         user.RightClick(editor, {300, 20});
-        for (const WORD key : std::vector<WORD>{VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_RIGHT, 'F'})
-            user.Press({key});
+        for (const WORD key : {'S', 'F'}) user.Press({key});
         user.Press({VK_MENU, 'F'});
-        user.Press({'S'});
+        user.Press({'V'});
     });
     const std::string saved = ReadBytes(folder / L"COrder.cls");
     EXPECT_TRUE(

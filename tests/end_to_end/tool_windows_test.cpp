@@ -51,7 +51,7 @@ TEST_F(ToolWindowsTest, ADraggedAndAppliedOrderReachesTheFormFile) {
         user.Press({VK_SHIFT, VK_TAB});                  // Around to Apply.
         user.Press({VK_RETURN});
         user.Press({VK_MENU, 'F'});  // The IDE's File menu, and in it Save.
-        user.Press({'S'});
+        user.Press({'V'});
     });
     EXPECT_FALSE(form.isDirty);
     EXPECT_TRUE(Holds(FromAnsi(ReadBytes(form.fileName)),

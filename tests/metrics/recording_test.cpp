@@ -46,6 +46,13 @@ TEST_F(RecordingTest, AProjectsRowsAreReplacedWholeOrNotAtAll) {
     EXPECT_EQ(rows(), (Texts{L"Project1|Module1", L"IT'S|Module1"}));
 }
 
+TEST_F(RecordingTest, ADatabaseThatStaysLockedIsGivenUpQuietly) {
+    AddModule(L"Dim n");
+    Database(state.gConnStr).Transaction([&] { RecCurPrjCodeSize(state); });
+    EXPECT_EQ(Query(L"SELECT * FROM CodingSize"), Texts{});
+    EXPECT_TRUE(screen.messages.empty());
+}
+
 struct TimeRecordingTest : AddInTest {
     TimeRecordingTest() { AddModule(L"", L"A"); }
     Texts Segments() const { return Query(L"SELECT ModuleName, TimeType, Time FROM CodingTime"); }

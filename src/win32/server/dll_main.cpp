@@ -46,6 +46,15 @@ SharedState& TheState() {
 
 using namespace vantrel::win32;
 
+#ifndef _WIN64
+// The compiler's thread library imports GetTickCount64 for timed waits, which we never make. Windows XP
+// lacks it and would refuse to load the DLL, so we fill that import ourselves.
+static ULONGLONG WINAPI TickCount64() {
+    return GetTickCount();
+}
+decltype(&TickCount64) gTickCount64Import asm("__imp__GetTickCount64@0") = TickCount64;
+#endif
+
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* processIsEnding) {
     if (reason == DLL_PROCESS_ATTACH) return vantrel::Attempt([] { gGlobals = new Globals; });
     if (reason == DLL_PROCESS_DETACH && !processIsEnding) {
