@@ -31,7 +31,7 @@ bool HasWord(Words words, Word keyword) {
     return WordIndex(words, keyword) >= 0;
 }
 
-// Splits a line at blanks, up to its comment. A string literal is never split, and so is no keyword.
+// Splits a line at blanks, up to its comment. A string literal is not split, so it yields no keyword.
 // A colon between two statements is a word by itself.
 void SplitWords(std::wstring_view line, std::vector<Word>& words) {
     words.clear();

@@ -56,6 +56,12 @@ std::vector<ide::Procedure> ListProcedures(const ide::CodeModule& module) {
     return procedures;
 }
 
+bool IsSub(const ide::CodeModule& module, const ide::Procedure& proc) {
+    const std::wstring declaration = BareCode(module.Lines(module.ProcBodyLine(proc)));
+    return std::ranges::any_of(Split(declaration, L" "),
+                               [](auto word) { return EqualsNoCase(word, L"Sub"); });
+}
+
 LineRange ProcedureLines(const ide::CodeModule& module, const ide::Procedure& proc) {
     const int first = module.ProcStartLine(proc);
     // The IDE's count for the last procedure can overshoot the module.

@@ -36,6 +36,9 @@ ide::Procedure ProcedureAt(const ide::CodeModule& module, int line);
 // From top to bottom; a property once for each accessor.
 std::vector<ide::Procedure> ListProcedures(const ide::CodeModule& module);
 
+// The IDE gives Subs and Functions the same kind.
+bool IsSub(const ide::CodeModule& module, const ide::Procedure& proc);
+
 // With the comments and blank lines that the IDE counts to the procedure.
 LineRange ProcedureLines(const ide::CodeModule& module, const ide::Procedure& proc);
 LineRange DeclarationLines(const ide::CodeModule& module);

@@ -1,6 +1,6 @@
 #include "formdesign/copy_with_code.h"
 
-#include "analysis/fun_analyse.h"
+#include "analysis/procedures.h"
 #include "analysis/source_line.h"
 #include "common/messages.h"
 
@@ -9,11 +9,6 @@ namespace {
 
 ide::VBForm SelectedDesigner(const SharedState& state) {
     return ValueOr(ide::VBForm{}, [&] { return state.VBInst.SelectedVBComponent().Designer(); });
-}
-
-bool IsSub(const ide::CodeModule& module, const ide::Procedure& proc) {
-    const std::wstring declaration = BareCode(module.Lines(module.ProcBodyLine(proc)));
-    return CFunAnalyse::WordInLine(Split(declaration, L" "), L"Sub");
 }
 
 // The code between a Sub's declaration and its End Sub.

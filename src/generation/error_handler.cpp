@@ -1,7 +1,6 @@
 // Gives the procedure at the cursor an error handler, in regions marked as ours.
 #include <algorithm>
 
-#include "analysis/fun_analyse.h"
 #include "analysis/source_line.h"
 #include "generation/commands.h"
 #include "generation/insertion.h"
@@ -34,8 +33,7 @@ std::wstring HandlerRegion(const std::wstring& exitWord, const std::wstring& com
 
 std::wstring ExitWord(const ide::CodeModule& module, const ide::Procedure& proc) {
     if (proc.kind != ide::ProcKind::Proc) return L"Property";
-    const std::wstring declaration = BareCode(module.Lines(module.ProcBodyLine(proc)));
-    return CFunAnalyse::WordInLine(Split(declaration, L" "), L"Sub") ? L"Sub" : L"Function";
+    return IsSub(module, proc) ? L"Sub" : L"Function";
 }
 
 std::optional<int> FindEndLine(const ide::CodeModule& module, LineRange body) {
