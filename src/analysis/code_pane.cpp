@@ -61,7 +61,7 @@ void FormatModule(const SharedState& state) {
 void FormatProc(const SharedState& state, const ide::Procedure& proc) {
     Attempt([&] {
         const ide::CodePane pane = state.VBInst.ActiveCodePane();
-        const ScopeGuard restore([&pane, selection = pane.GetSelection()] { pane.SetSelection(selection); });
+        const ScopeGuard restoreSelection = KeepSelection(pane);
 
         const ide::CodeModule module = pane.CodeModule();
         const int first = module.ProcBodyLine(proc), count = module.CountOfLines();

@@ -13,6 +13,11 @@ inline ide::CodeModule ActiveModule(const SharedState& state) {
     return state.VBInst.ActiveCodePane().CodeModule();
 }
 
+// The guard puts back the selection that the pane has now.
+inline ScopeGuard KeepSelection(const ide::CodePane& pane) {
+    return ScopeGuard([pane, selection = pane.GetSelection()] { pane.SetSelection(selection); });
+}
+
 // Whether a line of the declarations section, trimmed, is exactly that text. Fails if there is no code pane.
 bool CodeLineExists(const SharedState& state, std::wstring_view text);
 

@@ -56,9 +56,7 @@ void ListFindings(const SharedState& state, const ide::CodeModule& module) {
 void CheckVariableNames(const SharedState& state) {
     const ide::CodePane pane = state.VBInst.ActiveCodePane();
     if (!pane) return;
-    const auto restoreSelection = ValueOr(ScopeGuard(), [&] {
-        return ScopeGuard([&pane, selection = pane.GetSelection()] { pane.SetSelection(selection); });
-    });
+    const auto restoreSelection = ValueOr(ScopeGuard(), [&] { return KeepSelection(pane); });
     Attempt([&] { state.gwinCodeRule.SetVisible(true); });
     Attempt([&] { state.gdocCodeRule.Call(L"Restart"); });
     ListFindings(state, pane.CodeModule());
