@@ -55,7 +55,7 @@ struct Command {
 extern const std::array<PopupEntry, kPopupCount> kPopups;
 // In the order in which the items are created.
 std::span<const Command> Commands();
-// What a toolbar button with that id runs, if anything.
+// What a toolbar button with that id as its Parameter runs, if anything.
 const Command* FindCommand(int id);
 
 }  // namespace vantrel

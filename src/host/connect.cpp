@@ -138,8 +138,8 @@ void Connect::StartTimers() {
 
 // The clicks on the controls of every bar arrive here.
 void Connect::mCmdEvent_Click(const ide::CommandBarControl& control) {
-    if (control.BarName() != kToolBarName) return;
-    if (const Command* command = FindCommand(control.Id())) (this->*command->handler)();
+    if (control.BarName() != kToolBarName || !control.IsCustom()) return;
+    if (const Command* command = FindCommand(control.Parameter().Number())) (this->*command->handler)();
 }
 
 void Connect::CmpHandler_ItemActivated(const ide::VBComponent& component) const {

@@ -70,7 +70,9 @@ ide::CommandBarControl Menus::AddSubMenu(const std::wstring& sCaption, const Obj
 ide::CommandBarControl Menus::AddToolBar(const std::wstring& sCaption, const Object& mnuMain, int iIndex,
                                          int iIcon, bool bHasSeperate) {
     ide::CommandBarControl button;
-    Attempt([&] { button = ide::CommandBarControls::Of(mnuMain).Append(ide::kControlButton, iIndex); });
+    Attempt([&] {
+        button = ide::CommandBarControls::Of(mnuMain).Append(ide::kControlButton, std::to_wstring(iIndex));
+    });
     // Stored even when it is missing, so that the others keep their places.
     if (tbButtons.size() < kMaxStoredButtons) tbButtons.push_back(button);
     if (!button) return {};

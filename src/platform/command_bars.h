@@ -8,9 +8,12 @@ namespace vantrel::ide {
 inline constexpr int kControlButton = 1;
 inline constexpr int kControlPopup = 10;
 inline constexpr int kBarTop = 1;
+// Any other Id makes a control one of the IDE's own commands, such as Save or Paste.
+inline constexpr int kCustomId = 1;
 
 struct CommandBarControl : Object {
-    int Id() const { return Call(L"Id").Number(); }
+    bool IsCustom() const { return Call(L"Id").Number() == kCustomId; }
+    Value Parameter() const { return Call(L"Parameter"); }
     std::wstring BarName() const { return Call(L"Parent").AsObject().Call(L"Name").Text(); }
     bool Enabled() const { return Call(L"Enabled").Flag(); }
     void SetEnabled(bool enabled) const { Put(L"Enabled", enabled); }
@@ -28,7 +31,9 @@ struct CommandBarControls : Object {
     CommandBarControl Item(int index) const { return {Call(L"Item", index).AsObject()}; }
     std::vector<CommandBarControl> All() const { return Items<CommandBarControl>(); }
     CommandBarControl Append(int type) const { return {Call(L"Add", type).AsObject()}; }
-    CommandBarControl Append(int type, int id) const { return {Call(L"Add", type, id).AsObject()}; }
+    CommandBarControl Append(int type, const std::wstring& parameter) const {
+        return {Call(L"Add", type, kCustomId, parameter).AsObject()};
+    }
     CommandBarControl Insert(int type, int before) const {
         return {Call(L"Add", type, Missing{}, Missing{}, before).AsObject()};
     }

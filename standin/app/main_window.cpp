@@ -188,6 +188,9 @@ void MainWindow::Execute(BuiltIn command) {
             return ChooseProject();
         case BuiltIn::Save:
             return Save();
+        case BuiltIn::Print:
+            MessageBoxW(Handle(), L"The stand-in prints nothing.", kTitle, MB_ICONINFORMATION);
+            return;
         case BuiltIn::RemoveProject:
             if (OfferToSave()) ide.RemoveProject();
             return;

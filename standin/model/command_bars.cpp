@@ -13,6 +13,7 @@ constexpr int kButtonType = 1, kPopupType = 10;
 const std::map<BuiltIn, const wchar_t*> kCaptions = {
     {OpenProject, L"&Open Project..."},
     {Save, L"Sa&ve"},
+    {Print, L"&Print..."},
     {RemoveProject, L"&Remove Project"},
     {Exit, L"E&xit"},
     {Undo, L"&Undo"},
@@ -32,16 +33,18 @@ const std::map<BuiltIn, const wchar_t*> kCaptions = {
 };
 
 bool IsBuiltIn(const BarControl& control) {
-    return kCaptions.contains(BuiltIn{control.id}) || (control.menu && control.menu->builtIn);
+    return control.id != kCustomId || (control.menu && control.menu->builtIn);
 }
 
+// (type, Id, parameter, before, temporary)
 Object AddControl(Bar& bar, Arguments in) {
     const int type = IsGiven(in, 0) ? in[0].Number() : kButtonType;
     if (type != kButtonType && type != kPopupType) throw InvalidCall();
     if (IsGiven(in, 3) && in[3].Number() < 1) throw OutOfRange();
-    return bar
-        .Add(type == kPopupType, IsGiven(in, 1) ? in[1].Number() : 1, IsGiven(in, 3) ? in[3].Number() : 0)
-        .Self();
+    BarControl& control = bar.Add(type == kPopupType, IsGiven(in, 1) ? in[1].Number() : kCustomId,
+                                  IsGiven(in, 3) ? in[3].Number() : 0);
+    if (IsGiven(in, 2)) control.parameter = in[2].Text();
+    return control.Self();
 }
 
 Object ControlsOf(Bar& bar) {
@@ -72,6 +75,7 @@ const Interface& ControlTable() {
         InterfaceOf<Self>()
             .Property(L"Id", &Self::id)
             .Property(L"Caption", &Self::caption, Set<&Self::caption, TextOf>)
+            .Property(L"Parameter", &Self::parameter, Set<&Self::parameter, TextOf>)
             .Property(L"BeginGroup", &Self::beginGroup, Set<&Self::beginGroup, &Value::Flag>)
             .Property(L"Enabled", &Self::enabled, Set<&Self::enabled, &Value::Flag>)
             .Property(L"Parent", [](Self& self) { return self.parent.Self(); })
@@ -123,6 +127,7 @@ const Interface& BarsTable() {
 
 BarControl::BarControl(Bar& parent, bool isPopup, int id)
     : Scriptable(ControlTable()), parent(parent), id(id) {
+    if (id != kCustomId) caption = kCaptions.at(BuiltIn{id});
     if (isPopup) menu = std::make_shared<Bar>(parent.bars, L"Custom Popup", Bar::kPopup);
 }
 
@@ -138,7 +143,7 @@ void BarControl::Click() {
     const Bars& bars = parent.bars;
     bool handled = false, cancelDefault = false;
     clicked.Raise(1, std::vector<Value>{self, &handled, &cancelDefault});
-    if (!cancelDefault && bars.onBuiltIn && kCaptions.contains(BuiltIn{id})) bars.onBuiltIn(BuiltIn{id});
+    if (!cancelDefault && bars.onBuiltIn && id != kCustomId) bars.onBuiltIn(BuiltIn{id});
 }
 
 Bar::Bar(Bars& bars, std::wstring name, int position)
@@ -150,6 +155,7 @@ void Bar::Invalidate() {
 }
 
 BarControl& Bar::Add(bool isPopup, int id, int before) {
+    if (id != kCustomId && !kCaptions.contains(BuiltIn{id})) throw InvalidCall();
     if (before > std::ssize(controls) + 1) throw OutOfRange();
     bars.Changed();
     return **controls.insert(before ? controls.begin() + before - 1 : controls.end(),
@@ -179,12 +185,12 @@ BarControl* Bar::Find(std::wstring_view caption) const {
 Bars::Bars(Shell& shell) : Scriptable(BarsTable()), shell(shell) {
     Bar& menuBar = AddBuiltIn(L"Menu Bar", Bar::kMenuBar, {});
     const auto addMenu = [&](const std::wstring& name, std::initializer_list<BuiltIn> commands) {
-        BarControl& popup = menuBar.Add(true, 1);
+        BarControl& popup = menuBar.Add(true, kCustomId);
         popup.caption = L"&" + name;
         AddBuiltIn(name, Bar::kPopup, commands);
         popup.menu = all.back();
     };
-    addMenu(L"File", {OpenProject, Save, RemoveProject, None, Exit});
+    addMenu(L"File", {OpenProject, Save, Print, RemoveProject, None, Exit});
     addMenu(L"Edit", {Undo, None, Cut, Copy, Paste, Delete, SelectAll});
     addMenu(L"View", {ViewCode, ViewObject, ViewImmediate, None, Hide});
     addMenu(L"Run", {Start, End});
@@ -237,11 +243,7 @@ Bar& Bars::AddBuiltIn(const std::wstring& name, int position, std::initializer_l
     bar.builtIn = true;
     bool beginGroup = false;
     for (const BuiltIn command : commands) {
-        if (command != None) {
-            BarControl& control = bar.Add(false, static_cast<int>(command));
-            control.caption = kCaptions.at(command);
-            control.beginGroup = beginGroup;
-        }
+        if (command != None) bar.Add(false, static_cast<int>(command)).beginGroup = beginGroup;
         beginGroup = command == None;
     }
     return bar;

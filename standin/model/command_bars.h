@@ -9,17 +9,21 @@ namespace standin {
 class Bar;
 class Bars;
 
-// What the IDE's own controls do. The values are their Ids.
+// The Id of every control that is not one of the IDE's own.
+inline constexpr int kCustomId = 1;
+
+// What the IDE's own controls do. The values are their Ids: Office's up to 23, and made up from 1001 on.
 enum class BuiltIn {
     None = 0,
-    OpenProject = 1001,
-    Save,
-    RemoveProject,
+    Save = 3,
+    Print = 4,
+    Copy = 19,
+    Cut = 21,
+    Paste = 22,
+    OpenProject = 23,
+    RemoveProject = 1001,
     Exit,
     Undo,
-    Cut,
-    Copy,
-    Paste,
     Delete,
     SelectAll,
     Rename,
@@ -42,7 +46,7 @@ public:
 
     Bar& parent;
     const int id;
-    std::wstring caption;
+    std::wstring caption, parameter;
     bool beginGroup = false, enabled = true;
     Face face;
     std::shared_ptr<Bar> menu;  // Of a popup.
@@ -56,7 +60,8 @@ public:
     Bar(Bars& bars, std::wstring name, int position);
     void Invalidate() override;
 
-    // Before the control at that position, counted from 1; 0 appends.
+    // Before the control at that position, counted from 1; 0 appends. Any Id but kCustomId names a
+    // built-in command, and fails if there is none.
     BarControl& Add(bool isPopup, int id, int before = 0);
     void Remove(BarControl& control);
     // Removes what add-ins have added.

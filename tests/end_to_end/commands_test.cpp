@@ -168,6 +168,7 @@ TEST_F(CommandsTest, EveryItemAndEveryButtonHasAFaceAndItsOwnEffect) {
             if (!caption) continue;
             SCOPED_TRACE(vantrel::ToUtf8(caption));
             standin::BarControl& control = Control(bar, caption);
+            EXPECT_EQ(control.id, standin::kCustomId);
             EXPECT_GE(control.face.width, 16);
             EXPECT_EQ(std::ranges::count(control.face.pixels, 0xC0C0C0u), 0);
             OpenSample();

@@ -76,7 +76,7 @@ TEST_F(ConnectedServerTest, ConnectsPublicMembersWork) {
     EXPECT_EQ(Control(L"Forms", L"Item").face.width, 16);
     connect.Call(L"AddToolBar", L"Button",
                  Wrap(standin::DispatchOf(Ide().bars->Named(L"Standard").Self()).Get()), 64);
-    EXPECT_EQ(Control(L"Standard", L"Button").id, 64);
+    EXPECT_EQ(Control(L"Standard", L"Button").parameter, L"64");
 
     const int bitmap = HandleToLong(CreateBitmap(4, 4, 1, 1, nullptr));
     EXPECT_EQ(connect.Call(L"BitmapToPicture", bitmap).AsObject().Call(L"Handle").Number(), bitmap);

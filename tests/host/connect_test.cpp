@@ -3,6 +3,16 @@
 namespace vantrel {
 namespace {
 
+// Each control's parameter and face, after a | for a separator.
+std::string Looks(const standin::Bar& bar) {
+    std::string looks;
+    for (const auto& control : bar.controls) {
+        looks += (control->beginGroup ? "|" : " ") + ToUtf8(control->parameter) + ":" +
+                 std::to_string(control->face.pixels.at(0));
+    }
+    return looks;
+}
+
 struct ConnectTest : AddInTest {
     // The captions of a bar's popups, with a | for a separator, each after its position.
     std::wstring Popups(const std::wstring& bar) const {
@@ -31,17 +41,28 @@ TEST_F(ConnectTest, BuildsThePopupsAndTheToolbar) {
     EXPECT_EQ(Popups(L"Immediate Window"), L"4|清除立即窗口内容[&C]");
 
     const standin::Bar& toolbar = ide->bars->Named(L"Code Vantrel");
-    std::string buttons;
-    for (const auto& button : toolbar.controls) {
-        buttons += (button->beginGroup ? "|" : " ") + std::to_string(button->id) + ":" +
-                   std::to_string(button->face.pixels.at(0));
-    }
     EXPECT_EQ(
-        buttons,
+        Looks(toolbar),
         " 33:104|9:111 10:125|11:126 12:127 13:133|2:113 3:132 1:114 64:130 4:124|6:131 5:117|7:110 8:129"
         "|20:119 21:120 19:118|15:116 14:115|22:106 23:107 24:128|26:102 30:103|34:105");
     EXPECT_TRUE(toolbar.visible && toolbar.position == 1);
     EXPECT_EQ(clock.timers.back().periodMs, 2000);
+}
+
+TEST_F(ConnectTest, NoButtonOfOursIsTheIdesAndNoneOfTheIdesIsOurs) {
+    std::vector<standin::BuiltIn> ran;
+    ide->bars->onBuiltIn = [&](standin::BuiltIn command) { ran.push_back(command); };
+    for (const auto& button : ide->bars->Named(kToolBarName).controls) button->Click();
+    EXPECT_EQ(ran, std::vector<standin::BuiltIn>{});
+
+    connect.AddinInstance_OnDisconnection();
+    standin::BarControl& paste = ide->bars->Add(kToolBarName).Add(false, int{i_CodeMeasure});
+    paste.parameter = std::to_wstring(i_About);
+    ConnectAddIn();
+    screen.dialogsShown = 0;
+    paste.Click();
+    EXPECT_EQ(screen.dialogsShown, 0);
+    EXPECT_EQ(ran, std::vector{standin::BuiltIn::Paste});
 }
 
 TEST_F(ConnectTest, DisconnectionTakesEverythingBack) {
@@ -65,8 +86,10 @@ TEST_F(ConnectTest, CopesWithBarsThatAreMissingShortOrLeftOver) {
     ide->bars->Named(L"Controls").controls.resize(3);
     ide->bars->Named(L"Immediate Window").controls.clear();
     standin::Bar& leftOver = ide->bars->Add(kToolBarName);
-    for (const int id : {16, 17, 18, 35, int{i_About}}) leftOver.Add(false, id);
-    standin::BarControl& foreign = ide->bars->Add(L"code vantrel 2").Add(false, i_About);
+    for (const wchar_t* parameter : {L"", L"x", L"16", L"17", L"18", L"35", L"34"})
+        leftOver.Add(false, standin::kCustomId).parameter = parameter;
+    standin::BarControl& foreign = ide->bars->Add(L"code vantrel 2").Add(false, standin::kCustomId);
+    foreign.parameter = L"34";
     ConnectAddIn();
     EXPECT_EQ(Popups(L"Controls"), L"3|控件检查[&I]4|表单设计[&D]");
     EXPECT_EQ(Popups(L"Immediate Window"), L"1|清除立即窗口内容[&C]");
