@@ -71,7 +71,7 @@ void ClearImmediateWindow(const SharedState& state) {
 void AutoSaveTimerProc(const SharedState& state) {
     if (!state.gAutoSave) return;
     const ide::VBProject project = state.VBInst.ActiveVBProject();
-    if (!project || IsRunMode(state.VBInst)) return;
+    if (!project || ValueOr(false, [&] { return IsRunMode(state.VBInst); })) return;
 
     Attempt([&] { SaveUnderOwnName(project, project.FileName()); });
     for (const ide::VBComponent& component : project.VBComponents()) {

@@ -75,5 +75,24 @@ TEST_F(IdeCommandsTest, AutoSaveWritesEachChangedComponentOnceUnderItsOwnName) {
     EXPECT_EQ(focusChanges, 0);
 }
 
+TEST_F(IdeCommandsTest, AutoSaveGoesOnAfterAStepThatFails) {
+    const Texts all = {L"C:\\P\\P.vbp", L"C:\\P\\A.bas", L"C:\\P\\B.bas"};
+    auto &first = AddModule(L"", L"A"), &second = AddModule(L"", L"B");
+    const auto tick = [&] {
+        first.isDirty = second.isDirty = true;
+        AutoSaveTick();
+        return std::exchange(written, {});
+    };
+    for (const int refused : {0, 1}) {
+        standin::Scriptable::observer = [=, saves = 0](std::wstring_view member) mutable {
+            if (member == L"SaveAs" && saves++ == refused) throw Error(75, L"Read-only");
+        };
+        EXPECT_EQ(tick(), (Texts{all[1 - refused], all[2]}));
+    }
+    Refuse(L"CommandBars");  // The test for run mode.
+    EXPECT_EQ(tick(), all);
+    EXPECT_TRUE(screen.messages.empty());
+}
+
 }  // namespace
 }  // namespace vantrel
