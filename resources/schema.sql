@@ -71,10 +71,11 @@ WITH Effort AS (
 ), Projects AS (
     SELECT ProjectName FROM Effort UNION SELECT ProjectName FROM Size
 )
-SELECT Projects.ProjectName                            AS 项目名称,
-       round(ifnull(Minutes, 0), 2)                    AS 工作量总计,
-       ifnull(Lines, 0)                                AS 有效代码总计,
-       round(ifnull(Minutes / nullif(Lines, 0), 0), 2) AS 效率
+SELECT Projects.ProjectName         AS 项目名称,
+       round(ifnull(Minutes, 0), 2) AS 工作量总计,
+       ifnull(Lines, 0)             AS 有效代码总计,
+       -- Three significant digits: two decimals would make it 0 for any large project.
+       CAST(printf('%.2e', ifnull(Minutes / nullif(Lines, 0), 0)) AS REAL) AS 效率
 FROM Projects LEFT JOIN Effort USING (ProjectName) LEFT JOIN Size USING (ProjectName);
 
 INSERT INTO VarNameStandard (VarName, VarPrefix) VALUES

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
+
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -31,12 +33,18 @@ int Bind(sqlite3_stmt* statement, int index, double number) {
     return sqlite3_bind_double(statement, index, number);
 }
 
+std::wstring WithoutExponent(double number) {
+    char digits[400];  // Enough for any double.
+    return {digits, std::to_chars(digits, std::end(digits), number, std::chars_format::fixed).ptr};
+}
+
 std::wstring ColumnText(sqlite3_stmt* statement, int column) {
     const bool isReal = sqlite3_column_type(statement, column) == SQLITE_FLOAT;
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     std::wstring text = FromUtf8(bytes ? bytes : "");
-    if (isReal && text.ends_with(L".0")) text.resize(text.size() - 2);
-    return text;
+    // From the text, which SQLite has cut to 15 digits, so that no rounding noise shows.
+    const auto real = isReal ? ParseNumber(text) : std::nullopt;
+    return real ? WithoutExponent(*real) : text;
 }
 
 }  // namespace

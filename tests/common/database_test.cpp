@@ -14,13 +14,16 @@ TEST_F(DatabaseTest, EffortIsSummedPerTableAndWithoutIdleTime) {
         L"INSERT INTO CodingTime (ProjectName, ModuleName, Designer, TimeType, Time) VALUES"
         L" ('A', 'M', 'Li', '设计时间', 100), ('a', 'm', 'LI', '运行/调试时间', 100), ('A', 'M', 'Li', "
         L"'空闲时间', 999),"
-        L" ('NoCode', 'M', 'Li', '设计时间', 60)");
+        L" ('NoCode', 'M', 'Li', '设计时间', 60), ('Large', 'M', 'Li', '设计时间', 28800),"
+        L" ('Vast', 'M', 'Li', '设计时间', 60)");
     Query(
         L"INSERT INTO CodingSize (ProjectName, EffectSize) VALUES ('A', 4), ('A', 3), ('NoTime', 5), "
-        L"('Zero', 0)");
-    EXPECT_EQ(Query(L"SELECT upper(ProjectName), 总计 FROM DesignTime"), (Texts{L"A|3.33", L"NOCODE|1"}));
+        L"('Zero', 0), ('Large', 210000), ('Vast', 210000)");
+    EXPECT_EQ(Query(L"SELECT upper(ProjectName), 总计 FROM DesignTime"),
+              (Texts{L"A|3.33", L"LARGE|480", L"NOCODE|1", L"VAST|1"}));
     EXPECT_EQ(Query(L"SELECT upper(项目名称), 工作量总计, 有效代码总计, 效率 FROM EffortCompare"),
-              (Texts{L"A|3.33|7|0.48", L"NOCODE|1|0|0", L"NOTIME|0|5|0", L"ZERO|0|0|0"}));
+              (Texts{L"A|3.33|7|0.476", L"LARGE|480|210000|0.00229", L"NOCODE|1|0|0", L"NOTIME|0|5|0",
+                     L"VAST|1|210000|0.00000476", L"ZERO|0|0|0"}));
 }
 
 TEST_F(DatabaseTest, ADamagedFileIsLeftAloneByEveryCommand) {
