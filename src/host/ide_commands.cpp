@@ -22,11 +22,17 @@ ide::Window FindImmediateWindow(const ide::Windows& windows) {
 }
 
 // The object model cannot edit that window, so we type into it. Anywhere else the same keys would
-// delete the user's code.
+// delete the user's code, and the IDE can take a window for active that has not got the keyboard.
 void DeleteAllText(const SharedState& state, const ide::Window& immediate) {
+    const auto isActive = [&] {
+        const ide::Window active = state.VBInst.ActiveWindow();
+        return active && active.Type() == ide::WindowType::Immediate;
+    };
+    const bool wasActive = isActive();
+    const void* const hadFocus = state.screen.FocusedWindow();
     immediate.SetFocus();
     for (const Keystroke keystroke : {Keystroke::CtrlHome, Keystroke::CtrlShiftEnd, Keystroke::Delete}) {
-        if (state.VBInst.ActiveWindow().Type() != ide::WindowType::Immediate) return;
+        if (!isActive() || (!wasActive && state.screen.FocusedWindow() == hadFocus)) return;
         state.screen.SendKeys(keystroke);
     }
 }

@@ -112,6 +112,8 @@ public:
     // The full path, or an empty text if the user cancels.
     virtual std::wstring ChooseFile(const FileDialog& dialog) = 0;
 
+    // Stands for the window with the keyboard focus; good only for comparing.
+    virtual const void* FocusedWindow() const = 0;
     // Returns when the window with the focus has handled the keystroke.
     virtual void SendKeys(Keystroke keystroke) = 0;
 };

@@ -97,6 +97,10 @@ void ClearsImmediate(Workbench& bench, const std::function<void()>& click) {
     click();
     EXPECT_EQ(WindowText(immediate), L"");
     EXPECT_EQ(GetFocus(), code);
+
+    EnableWindow(immediate, FALSE);  // The IDE's SetFocus succeeds, but the keyboard stays with the editor.
+    click();
+    EnableWindow(immediate, TRUE);
     EXPECT_EQ(WindowText(code), before);
 }
 

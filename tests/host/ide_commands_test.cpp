@@ -35,6 +35,11 @@ TEST_F(IdeCommandsTest, KeysAreSentOnlyToTheImmediateWindow) {
               (std::vector{Keystroke::CtrlHome, Keystroke::CtrlShiftEnd, Keystroke::Delete}));
     EXPECT_EQ(ide->activeWindow, code);
 
+    ide->SetFocus(*ide->immediateWindow);
+    Click(i_ClearImm);
+    EXPECT_EQ(std::exchange(screen.keystrokes, {}).size(), 3u);
+
+    Show(*code->component);
     ide->immediateWindow->visible = false;
     Click(i_ClearImm);
     ide->immediateWindow->visible = true;
@@ -42,6 +47,9 @@ TEST_F(IdeCommandsTest, KeysAreSentOnlyToTheImmediateWindow) {
     standin::Scriptable::observer = [&](std::wstring_view member) {
         if (member == L"ActiveWindow") Show(*code->component);
     };
+    Click(i_ClearImm);
+    // The IDE takes the window for active, but the keyboard stays with the editor.
+    standin::Scriptable::observer = [&](std::wstring_view) { screen.focus = code; };
     Click(i_ClearImm);
     EXPECT_TRUE(screen.messages.empty());
 

@@ -118,6 +118,7 @@ struct FakeScreen : Screen {
         fileDialogTitle = dialog.title;
         return std::exchange(fileToChoose, L"");
     }
+    const void* FocusedWindow() const override { return focus; }
     void SendKeys(Keystroke keystroke) override { keystrokes.push_back(keystroke); }
 
     MousePointer pointer = MousePointer::Default;
@@ -126,6 +127,7 @@ struct FakeScreen : Screen {
     Answer answer = Answer::Yes;
     std::vector<ShownMessage> messages;
     std::wstring fileToChoose, fileDialogTitle;
+    const void* focus = nullptr;
     std::vector<Keystroke> keystrokes;
 };
 

@@ -170,6 +170,11 @@ standin::Face AddInTest::ClipboardFace() {
     return {1, 1, {static_cast<std::uint32_t>(clipboard.bitmap)}};
 }
 
+void AddInTest::Focus(standin::IdeWindow& window) {
+    ++focusChanges;
+    screen.focus = &window;
+}
+
 Object AddInTest::Embed(standin::IdeWindow&, const std::wstring& progId) {
     if (progId == L"CodeVantrel.docCodeRule") return Publish(codeRule = std::make_shared<docCodeRule>(state));
     if (progId == L"CodeVantrel.docTabOrder") return Publish(tabOrder = std::make_shared<docTabOrder>(state));

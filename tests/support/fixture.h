@@ -73,7 +73,7 @@ public:
     // The resource's number stands in for its pixels.
     standin::Face ClipboardFace() override;
     Object Embed(standin::IdeWindow& window, const std::wstring& progId) override;
-    void Focus(standin::IdeWindow&) override { ++focusChanges; }
+    void Focus(standin::IdeWindow& window) override;
 
     FakeClock clock;
     FakeClipboard clipboard;

@@ -86,6 +86,10 @@ std::wstring WindowsScreen::ChooseFile(const FileDialog& dialog) {
     return (saving ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request)) ? file : L"";
 }
 
+const void* WindowsScreen::FocusedWindow() const {
+    return GetFocus();
+}
+
 // Straight to the window: keys that wait in the input queue go to whatever has the focus by then.
 void WindowsScreen::SendKeys(Keystroke keystroke) {
     const HWND target = GetFocus();

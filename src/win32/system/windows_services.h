@@ -46,6 +46,7 @@ class WindowsScreen : public Screen {
     void ShowModal(Form& form) override;
     Answer MsgBox(const std::wstring& text, int style, const std::wstring& title) override;
     std::wstring ChooseFile(const FileDialog& dialog) override;
+    const void* FocusedWindow() const override;
     void SendKeys(Keystroke keystroke) override;
 
     MousePointer m_pointer = MousePointer::Default;
