@@ -5,13 +5,26 @@
 namespace vantrel {
 namespace {
 
+constexpr int kTriesForAFace = 3;
 constexpr size_t kMaxStoredButtons = 31;
 constexpr size_t kDesignerButtons[] = {15, 16, 17, 18};
 
 }  // namespace
 
+FaceCarrier::FaceCarrier(Clipboard& clipboard) : m_clipboard(clipboard) {
+    m_usable = Attempt([&] { m_restore = clipboard.Preserve(); });
+}
+
+// PasteFace fails while another program has the clipboard open, which SetBitmap then waits out.
+void FaceCarrier::Carry(int face, const ColorMap& colors, const ide::CommandBarControl& control) {
+    for (int tries = 0; m_usable && tries < kTriesForAFace; ++tries) {
+        m_usable = Attempt([&] { m_clipboard.SetBitmap(face, colors); });
+        if (m_usable && Attempt([&] { control.PasteFace(); })) return;
+    }
+}
+
 void Menus::Build(const ItemHook& hookItem) {
-    Attempt([&] { m_clipboardDuringBuild = m_state.clipboard.Preserve(); });
+    m_carrierDuringBuild = std::make_unique<FaceCarrier>(m_state.clipboard);
     Attempt([&] {
         cbToolBar = m_state.VBInst.CommandBars().Add(kToolBarName);
         cbToolBar.SetPosition(ide::kBarTop);
@@ -29,7 +42,7 @@ void Menus::Build(const ItemHook& hookItem) {
         if (command.button.text && command.id != i_About) AddButton(command);
     }
     AddButton(*FindCommand(i_About));
-    m_clipboardDuringBuild = {};
+    m_carrierDuringBuild.reset();
 }
 
 void Menus::Remove() {
@@ -111,14 +124,10 @@ void Menus::AddButton(const Command& command) {
     AddToolBar(command.button.text, cbToolBar, command.id, command.face, command.button.beginGroup);
 }
 
-// The bars take a face only from the clipboard. If what it holds cannot be saved, we do without the face.
 void Menus::SetFace(const ide::CommandBarControl& control, int face) const {
     if (face == 0) return;
-    Attempt([&] {
-        const ScopeGuard restore = m_clipboardDuringBuild ? ScopeGuard() : m_state.clipboard.Preserve();
-        m_state.clipboard.SetBitmap(face, tMenuColorMap);
-        control.PasteFace();
-    });
+    if (m_carrierDuringBuild) return m_carrierDuringBuild->Carry(face, tMenuColorMap, control);
+    FaceCarrier(m_state.clipboard).Carry(face, tMenuColorMap, control);
 }
 
 }  // namespace vantrel

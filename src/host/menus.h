@@ -3,12 +3,26 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "common/shared_state.h"
 #include "host/commands.h"
 
 namespace vantrel {
+
+// The bars take a face only from the clipboard. This borrows it for one face or many, and then puts its
+// content back. If that cannot be saved, or the clipboard stays locked, we do without the faces.
+class FaceCarrier {
+public:
+    explicit FaceCarrier(Clipboard& clipboard);
+    void Carry(int face, const ColorMap& colors, const ide::CommandBarControl& control);
+
+private:
+    Clipboard& m_clipboard;
+    ScopeGuard m_restore;
+    bool m_usable;
+};
 
 class Menus {
 public:
@@ -52,7 +66,7 @@ private:
     ide::CommandBar cbToolBar;
     std::vector<ide::CommandBarControl> tbButtons;
     ide::CommandBarControl ctlAutoSave, ctlTimeRec;
-    ScopeGuard m_clipboardDuringBuild;
+    std::unique_ptr<FaceCarrier> m_carrierDuringBuild;
 };
 
 }  // namespace vantrel

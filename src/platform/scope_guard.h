@@ -21,8 +21,6 @@ public:
         if (m_undo) Attempt(m_undo);
     }
 
-    explicit operator bool() const { return m_undo != nullptr; }
-
 private:
     std::function<void()> m_undo;
 };

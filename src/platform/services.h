@@ -32,10 +32,13 @@ struct ColorMap {
     Color from = 0, to = 0;
 };
 
+// While another program holds the clipboard, each operation waits a little and then fails.
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
     virtual void SetText(const std::wstring& text) = 0;
+    // A picture that is still there from the last call is left alone, so that the programs which watch the
+    // clipboard are not called back to it.
     virtual void SetBitmap(int resourceId, const ColorMap& colors) = 0;
     // The guard puts back what the clipboard holds now.
     virtual ScopeGuard Preserve() = 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <thread>
 
 #include "fixture.h"
 
@@ -202,7 +203,19 @@ TEST_F(CommandsTest, TypedCodeIsIndentedFromTheContextMenuAndSavedAsGbk) {
     EXPECT_TRUE(saved.ends_with("Sub \xB1\xED()\r\n   Beep\r\nEnd Sub\r\n")) << saved;
 }
 
-TEST_F(CommandsTest, TheClipboardSurvivesConnectionAndToggles) {
+// Another program, which holds the clipboard for a while after each change.
+void WatchClipboard(std::stop_token stop, DWORD seen, DWORD holdMs) {
+    const UniqueWindow own(
+        CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
+    for (; !stop.stop_requested(); Sleep(1)) {
+        if (GetClipboardSequenceNumber() == seen || !OpenClipboard(own.get())) continue;
+        seen = GetClipboardSequenceNumber();
+        Sleep(holdMs);
+        CloseClipboard();
+    }
+}
+
+TEST_F(CommandsTest, TheClipboardSurvivesConnectionAndTogglesWhileAnotherProgramWatchesIt) {
     const UINT own = RegisterClipboardFormatW(L"A format of some program's own");
     const auto put = [](UINT format, std::string_view bytes) {
         const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
@@ -218,10 +231,28 @@ TEST_F(CommandsTest, TheClipboardSurvivesConnectionAndToggles) {
     CloseClipboard();
 
     const auto faceWhileOn = Control(L"Code Window", L"自动保存功能开启[&S]").face.pixels;
-    Disconnect();
-    Connect();
-    Click(L"自动保存功能开启[&S]");
+    const UINT noHistory = RegisterClipboardFormatW(L"ExcludeClipboardContentFromMonitorProcessing");
+    int unmarkedFaces = 0;
+    standin::Scriptable::observer = [&](std::wstring_view member) {
+        if (member != L"PasteFace") return;
+        unmarkedFaces += !IsClipboardFormatAvailable(noHistory);
+        Sleep(20);  // Lets the other program get in first.
+    };
+    {
+        const std::jthread watcher(WatchClipboard, GetClipboardSequenceNumber(), 100);
+        Disconnect();
+        Connect();
+        Click(L"自动保存功能开启[&S]");
+    }
+    EXPECT_EQ(unmarkedFaces, 0);
+    EXPECT_FALSE(IsClipboardFormatAvailable(noHistory));
+    for (const auto& button : Ide().bars->Named(L"Code Vantrel").controls) ASSERT_GE(button->face.width, 16);
     EXPECT_NE(Control(L"Code Window", L"自动保存功能关闭[&S]").face.pixels, faceWhileOn);
+    {
+        // Longer than a face is worth waiting for.
+        const std::jthread watcher(WatchClipboard, GetClipboardSequenceNumber(), 1000);
+        Click(L"自动保存功能关闭[&S]");
+    }
 
     EXPECT_EQ(standin::ReadClipboardFace().width, 5);
     ASSERT_TRUE(OpenClipboard(nullptr));

@@ -131,7 +131,23 @@ TEST_F(ConnectTest, FacesLeaveTheClipboardAsItWasAndAreNotNeeded) {
     clipboard.locked = true;
     Reconnect();
     EXPECT_TRUE(Item(i_About).face.pixels.empty());
+    EXPECT_EQ(std::exchange(clipboard.refusals, 0), 1);
     Click(i_About, [](Form&) {});
+
+    clipboard.locked = false;
+    standin::Scriptable::observer = [&](std::wstring_view member) {
+        clipboard.locked |= member == L"PasteFace";
+    };
+    Reconnect();
+    EXPECT_EQ(clipboard.refusals, 2) << "One for the next face, and one for putting the content back.";
+}
+
+TEST_F(ConnectTest, AFaceIsTriedAgain) {
+    standin::Scriptable::observer = [pastes = 0](std::wstring_view member) mutable {
+        if (member == L"PasteFace" && ++pastes % 3 != 0) throw Error(70, L"Refused");
+    };
+    Reconnect();
+    EXPECT_EQ(Looks(Item(i_About).parent), " :104 :105");
 }
 
 TEST_F(ConnectTest, AControlThatCannotBeHookedIsReportedAndStartUpGoesOn) {

@@ -35,7 +35,10 @@ struct FakeClipboard : Clipboard {
         return ScopeGuard([this, text = text, bitmap = bitmap] { Set(text, bitmap); });
     }
     void Set(const std::wstring& newText, int newBitmap) {
-        if (locked) throw Error(521, L"Can't open clipboard");
+        if (locked) {
+            ++refusals;
+            throw Error(521, L"Can't open clipboard");
+        }
         text = newText;
         bitmap = newBitmap;
     }
@@ -43,6 +46,7 @@ struct FakeClipboard : Clipboard {
     std::wstring text;
     int bitmap = 0;
     bool locked = false;
+    int refusals = 0;  // The real one waits before each.
 };
 
 struct FakeSettings : SettingsStore {

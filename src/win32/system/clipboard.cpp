@@ -7,14 +7,17 @@
 namespace vantrel::win32 {
 namespace {
 
+// Programs that watch the clipboard open it after every change. We can do without a face, but not
+// without the user's content.
+constexpr int kWaitMs = 500, kRestoreWaitMs = 2000;
+
 // Keeps the clipboard open. Only a window can own what is put there.
 class OpenedClipboard {
 public:
-    OpenedClipboard() {
-        // Programs that watch the clipboard open it for a moment after every change.
-        constexpr int kTries = 10, kPauseMs = 5;
-        for (int tries = 1; !OpenClipboard(m_owner.get()); ++tries) {
-            if (tries == kTries) throw SystemError(CLIPBRD_E_CANT_OPEN);
+    explicit OpenedClipboard(int waitMs = kWaitMs) {
+        constexpr int kPauseMs = 15;  // About the least that Windows sleeps.
+        for (int waitedMs = 0; !OpenClipboard(m_owner.get()); waitedMs += kPauseMs) {
+            if (waitedMs >= waitMs) throw SystemError(CLIPBRD_E_CANT_OPEN);
             Sleep(kPauseMs);
         }
     }
@@ -83,9 +86,15 @@ void WindowsClipboard::SetText(const std::wstring& text) {
 
 void WindowsClipboard::SetBitmap(int resourceId, const ColorMap& colors) {
     UniqueBitmap bitmap = LoadMappedBitmap(resourceId, colors);
-    const OpenedClipboard opened;
-    EmptyClipboard();
-    HandOver(CF_BITMAP, std::move(bitmap));
+    {
+        const OpenedClipboard opened;
+        if (m_lastBitmap == std::pair(resourceId, GetClipboardSequenceNumber())) return;
+        EmptyClipboard();
+        // Any data in this format keeps the picture out of Windows' clipboard history.
+        PutBytes(RegisterClipboardFormatW(L"ExcludeClipboardContentFromMonitorProcessing"), "1");
+        HandOver(CF_BITMAP, std::move(bitmap));
+    }
+    m_lastBitmap = {resourceId, GetClipboardSequenceNumber()};  // Closing can count as a change too.
 }
 
 ScopeGuard WindowsClipboard::Preserve() {
@@ -95,7 +104,7 @@ ScopeGuard WindowsClipboard::Preserve() {
         if (CanBeKept(format)) kept.emplace_back(format, GetBytes(format));
     }
     return ScopeGuard([kept = std::move(kept)] {
-        const OpenedClipboard reopened;
+        const OpenedClipboard reopened(kRestoreWaitMs);
         EmptyClipboard();
         for (const auto& entry : kept) {
             if (!entry.second.empty()) Attempt([&] { PutBytes(entry.first, entry.second); });

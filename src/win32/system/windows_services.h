@@ -15,6 +15,9 @@ class WindowsClipboard : public Clipboard {
     void SetText(const std::wstring& text) override;
     void SetBitmap(int resourceId, const ColorMap& colors) override;
     ScopeGuard Preserve() override;
+
+    // The picture that we put there last, and the clipboard's sequence number after that.
+    std::pair<int, unsigned long> m_lastBitmap;
 };
 
 // Where Visual Basic programs keep their settings.
