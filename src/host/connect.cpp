@@ -28,17 +28,17 @@ Object FirstObject(Arguments arguments) {
 Connect::Connect(SharedState& state) : menus(state), m_state(state) {
     for (const Command& command : Commands()) {
         m_sinks.try_emplace(command.sink, ide::kCommandBarEvents, [this, &command](int event, Arguments) {
-            if (m_connected && event == ide::kClickEvent) Attempt([&] { (this->*command.handler)(); });
+            if (event == ide::kClickEvent) Handle([&] { (this->*command.handler)(); });
         });
     }
     m_sinks.try_emplace(L"PrjHandler", ide::kProjectsEvents,
-                        [this](int event, Arguments) { Attempt([&] { OnProjectEvent(event); }); });
+                        [this](int event, Arguments) { Handle([&] { OnProjectEvent(event); }); });
     m_sinks.try_emplace(L"CmpHandler", ide::kComponentsEvents, [this](int event, Arguments arguments) {
         if (event != ide::kItemActivated && event != ide::kItemSelected) return;
-        Attempt([&] { CmpHandler_ItemActivated({FirstObject(arguments)}); });
+        Handle([&] { CmpHandler_ItemActivated({FirstObject(arguments)}); });
     });
     m_sinks.try_emplace(L"CtlHandler", ide::kControlsEvents, [this](int event, Arguments arguments) {
-        Attempt([&] { OnControlEvent(event, arguments); });
+        Handle([&] { OnControlEvent(event, arguments); });
     });
 }
 
@@ -74,6 +74,7 @@ void Connect::AddinInstance_OnBeginShutdown() {
 // Lets go of everything of the IDE's: a sink or a reference left behind can crash it when it exits.
 void Connect::AddinInstance_OnDisconnection() {
     if (!std::exchange(m_connected, false)) return;
+    m_state.screen.AbandonWaitingCommands();
     m_state.gEnvInfor = {};
     lAutoSaveTimer = {};
     lTimeRecTimer = {};
@@ -94,6 +95,12 @@ void Connect::AddinInstance_OnDisconnection() {
 void Connect::ShowTableOrder() const {
     m_state.gwinTabOrder.SetVisible(true);
     m_state.gdocTabOrder.Call(L"RefreshList", int{docTabOrder::kByTabIndex});
+}
+
+void Connect::Handle(const std::function<void()>& handler) {
+    if (!m_connected) return;
+    const auto self = shared_from_this();  // The IDE may release us while the handler waits for the user.
+    Attempt(handler);
 }
 
 void Connect::CreateToolWindows(ide::ConnectMode mode, const Object& addInInst) {
@@ -121,7 +128,7 @@ void Connect::HookIdeEvents() {
 
     mCmdEvent.emplace(m_state.screen);
     mCmdEvent->Click = [this](const ide::CommandBarControl& control, bool&, bool&) {
-        Attempt([&] { mCmdEvent_Click(control); });
+        Handle([&] { mCmdEvent_Click(control); });
     };
     Attempt([&] { mCmdEvent->SetEvents(vbe); });
 }
@@ -130,7 +137,7 @@ void Connect::HookIdeEvents() {
 void Connect::StartTimers() {
     const auto start = [&](int periodMs, auto tick) {
         return ValueOr(Subscription(),
-                       [&] { return m_state.clock.StartTimer(periodMs, [tick] { Attempt(tick); }); });
+                       [&] { return m_state.clock.StartTimer(periodMs, [this, tick] { Handle(tick); }); });
     };
     lAutoSaveTimer = start(m_state.gSaveTime * 1000, [this] { AutoSaveTimerProc(m_state); });
     lTimeRecTimer = start(TimeRecorder::kTickMs, [this] { m_timeRecorder->TimeRecordTimerProc(); });

@@ -19,7 +19,8 @@ inline constexpr wchar_t kConnectProgId[] = L"CodeVantrel.Connect";
 inline constexpr wchar_t kCodeRuleProgId[] = L"CodeVantrel.docCodeRule";
 inline constexpr wchar_t kTabOrderProgId[] = L"CodeVantrel.docTabOrder";
 
-class Connect {
+// Must be owned by a shared_ptr, of which a handler holds a copy while it runs.
+class Connect : public std::enable_shared_from_this<Connect> {
 public:
     explicit Connect(SharedState& state);
     Connect(const Connect&) = delete;
@@ -73,6 +74,9 @@ public:
     Menus menus;
 
 private:
+    // The way in for every click, IDE event and timer tick.
+    void Handle(const std::function<void()>& handler);
+
     void CreateToolWindows(ide::ConnectMode mode, const Object& addInInst);
     void HookIdeEvents();
     void StartTimers();

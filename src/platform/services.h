@@ -110,15 +110,37 @@ public:
     virtual void SetPointer(MousePointer pointer) = 0;
 
     // These three are modal to the IDE.
-    virtual void ShowModal(Form& form) = 0;
-    virtual Answer MsgBox(const std::wstring& text, int style, const std::wstring& title) = 0;
+    void ShowModal(Form& form) {
+        const int before = m_abandonments;
+        RunDialog(form);
+        FailIfAbandonedSince(before);
+    }
+    Answer MsgBox(const std::wstring& text, int style, const std::wstring& title) {
+        const int before = m_abandonments;
+        const Answer answer = RunMsgBox(text, style, title);
+        FailIfAbandonedSince(before);
+        return answer;
+    }
     // The full path, or an empty text if the user cancels.
     virtual std::wstring ChooseFile(const FileDialog& dialog) = 0;
+    // Makes the ShowModal and MsgBox calls that are waiting now fail when the user has answered, which ends
+    // the commands that made them.
+    void AbandonWaitingCommands() { ++m_abandonments; }
 
     // Stands for the window with the keyboard focus; good only for comparing.
     virtual const void* FocusedWindow() const = 0;
     // Returns when the window with the focus has handled the keystroke.
     virtual void SendKeys(Keystroke keystroke) = 0;
+
+private:
+    virtual void RunDialog(Form& form) = 0;
+    virtual Answer RunMsgBox(const std::wstring& text, int style, const std::wstring& title) = 0;
+
+    void FailIfAbandonedSince(int abandonments) const {
+        if (m_abandonments != abandonments) throw Error(kObjectNotSet, L"The add-in has been disconnected.");
+    }
+
+    int m_abandonments = 0;
 };
 
 struct Services {

@@ -106,6 +106,28 @@ TEST_F(LifeCycleTest, ToolWindowsOutliveTheConnectionWithoutTouchingTheIde) {
     ExpectTheDllToUnload();
 }
 
+TEST_F(LifeCycleTest, AQuestionCanBeAnsweredAfterTheAddInHasBeenReleased) {
+    Click(L"当前时间记录状态为开启态[&P]...", kMessageTitle, [&](User& user, HWND question) {
+        user.InIde([&] {
+            Disconnect();
+            Connect();
+            CoFreeUnusedLibrariesEx(0, 0);
+        });
+        user.Click(GetDlgItem(question, IDYES));
+    });
+    // Recording is still on, so switching asks again.
+    Click(L"当前时间记录状态为开启态[&P]...", kMessageTitle, [&](User& user, HWND question) {
+        user.InIde([&] {
+            Disconnect();
+            window->Refresh();
+            CoFreeUnusedLibrariesEx(0, 0);
+        });
+        user.Click(GetDlgItem(question, IDYES));
+    });
+    EXPECT_EQ(Query(L"SELECT * FROM CodingTime"), Texts{});
+    ExpectTheDllToUnload();
+}
+
 TEST(KilledIdeTest, ARecordingThatIsCutOffLeavesTheOldRowsOrTheNew) {
     const std::filesystem::path journal = DatabasePath() += L"-journal";
     remove(DatabasePath());

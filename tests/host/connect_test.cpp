@@ -119,6 +119,33 @@ TEST_F(ConnectTest, ConnectedExternallyItBuildsNoBarsAndFindsAnEntryForTheToolWi
     }
 }
 
+TEST_F(ConnectTest, AHandlerOutlivesItsDisconnectionAndDoesNoMore) {
+    auto& module = AddModule(L"Sub A()\nEnd Sub");
+    std::shared_ptr<Connect> released;
+    // Another object is connected by the time the user answers.
+    screen.onMessage = [&] {
+        released->AddinInstance_OnDisconnection();
+        const std::weak_ptr<Connect> running = std::exchange(released, nullptr);
+        EXPECT_FALSE(running.expired());
+        ConnectAddIn();
+    };
+    screen.onDialog = [&](Form& form) {
+        screen.onMessage();
+        form.defaultButton->Click();
+    };
+    for (const auto id : {i_TimeRecPlay, i_CodeMsgBox, i_FunComments, i_ProComments}) {
+        connect.AddinInstance_OnDisconnection();
+        released = std::make_shared<Connect>(state);
+        released->AddinInstance_OnConnection({ide->Self()}, ide::ConnectMode::Startup,
+                                             ide->addIns[0]->Self());
+        TimeRecordTick();
+        Click(id);
+        EXPECT_FALSE(released);
+        EXPECT_TRUE(state.gTimeRecord && !module.isDirty) << id;
+    }
+    EXPECT_EQ(Query(L"SELECT * FROM CodingTime"), Texts{});
+}
+
 TEST_F(ConnectTest, FacesLeaveTheClipboardAsItWasAndAreNotNeeded) {
     clipboard.text = L"mine";
     Reconnect();

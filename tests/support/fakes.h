@@ -110,12 +110,13 @@ struct FakeScreen : Screen {
     Color MenuColor() const override { return 0xF0F0F0; }
     MousePointer Pointer() const override { return pointer; }
     void SetPointer(MousePointer newPointer) override { pointer = newPointer; }
-    void ShowModal(Form& form) override {
+    void RunDialog(Form& form) override {
         ++dialogsShown;
         Raise(onDialog, form);
     }
-    Answer MsgBox(const std::wstring& text, int style, const std::wstring& title) override {
+    Answer RunMsgBox(const std::wstring& text, int style, const std::wstring& title) override {
         messages.push_back({text, style, title});
+        Raise(onMessage);
         return answer;
     }
     std::wstring ChooseFile(const FileDialog& dialog) override {
@@ -127,6 +128,7 @@ struct FakeScreen : Screen {
 
     MousePointer pointer = MousePointer::Default;
     std::function<void(Form&)> onDialog;
+    std::function<void()> onMessage;
     int dialogsShown = 0;
     Answer answer = Answer::Yes;
     std::vector<ShownMessage> messages;

@@ -89,7 +89,8 @@ public:
     std::shared_ptr<standin::Ide> ide = std::make_shared<standin::Ide>(static_cast<standin::Shell&>(*this));
     std::shared_ptr<docCodeRule> codeRule;
     std::shared_ptr<docTabOrder> tabOrder;
-    Connect connect{state};
+    const std::shared_ptr<Connect> connectOwner = std::make_shared<Connect>(state);
+    Connect& connect = *connectOwner;
 
 private:
     standin::Component& AddComponent(standin::ComponentType type, const std::wstring& file,

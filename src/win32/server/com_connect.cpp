@@ -54,24 +54,24 @@ public:
 
     STDMETHODIMP OnConnection(IDispatch* application, int mode, IDispatch* addIn, SAFEARRAY**) override {
         return Guarded([&] {
-            m_connect.AddinInstance_OnConnection({Wrap(application)}, static_cast<ide::ConnectMode>(mode),
-                                                 Wrap(addIn));
+            m_connect->AddinInstance_OnConnection({Wrap(application)}, static_cast<ide::ConnectMode>(mode),
+                                                  Wrap(addIn));
         });
     }
     STDMETHODIMP OnDisconnection(int, SAFEARRAY**) override {
-        return Guarded([&] { m_connect.AddinInstance_OnDisconnection(); });
+        return Guarded([&] { m_connect->AddinInstance_OnDisconnection(); });
     }
     STDMETHODIMP OnAddInsUpdate(SAFEARRAY**) override { return S_OK; }
     STDMETHODIMP OnStartupComplete(SAFEARRAY**) override { return S_OK; }
     STDMETHODIMP OnBeginShutdown(SAFEARRAY**) override {
-        return Guarded([&] { m_connect.AddinInstance_OnBeginShutdown(); });
+        return Guarded([&] { m_connect->AddinInstance_OnBeginShutdown(); });
     }
 
     STDMETHODIMP get_FormDisplayed(VARIANT_BOOL* value) override {
-        return Guarded([&] { Return(value, m_connect.FormDisplayed); });
+        return Guarded([&] { Return(value, m_connect->FormDisplayed); });
     }
     STDMETHODIMP put_FormDisplayed(VARIANT_BOOL value) override {
-        m_connect.FormDisplayed = value;
+        m_connect->FormDisplayed = value;
         return S_OK;
     }
 
@@ -107,7 +107,7 @@ public:
                                          ? L"Code Window"
                                          : TextOf(Variant::Converted(strMenuName, VT_BSTR).bstrVal);
             const Object added =
-                m_connect.menus.AddMainMenu(TextOf(sCaption), iMenuType, bar, bHasSeperate, before);
+                m_connect->menus.AddMainMenu(TextOf(sCaption), iMenuType, bar, bHasSeperate, before);
             if (hasBefore) Assign(iBefore, Variant(before));
             Return(popup, added);
         });
@@ -116,7 +116,7 @@ public:
     STDMETHODIMP AddSubMenu(BSTR sCaption, IDispatch* mnuMain, short iIcon, VARIANT_BOOL bHasSeperate,
                             IDispatch** item) override {
         return Guarded([&] {
-            Return(item, m_connect.menus.AddSubMenu(TextOf(sCaption), Wrap(mnuMain), iIcon, bHasSeperate));
+            Return(item, m_connect->menus.AddSubMenu(TextOf(sCaption), Wrap(mnuMain), iIcon, bHasSeperate));
         });
     }
 
@@ -126,26 +126,26 @@ public:
     }
 
     STDMETHODIMP ShowTableOrder() override {
-        return Guarded([&] { m_connect.ShowTableOrder(); });
+        return Guarded([&] { m_connect->ShowTableOrder(); });
     }
 
     STDMETHODIMP AddToolBar(BSTR sCaption, IDispatch* mnuMain, ::ToolBarIndex iIndex, short iIcon,
                             VARIANT_BOOL bHasSeperate, IDispatch** button) override {
         return Guarded([&] {
             Return(button,
-                   m_connect.menus.AddToolBar(TextOf(sCaption), Wrap(mnuMain), iIndex, iIcon, bHasSeperate));
+                   m_connect->menus.AddToolBar(TextOf(sCaption), Wrap(mnuMain), iIndex, iIcon, bHasSeperate));
         });
     }
 
 private:
     HRESULT GetSink(const wchar_t* name, IUnknown** source) {
-        return Guarded([&] { return Unwrap(m_connect.Sink(name).Source()).CopyTo(&Out(source)); });
+        return Guarded([&] { return Unwrap(m_connect->Sink(name).Source()).CopyTo(&Out(source)); });
     }
     HRESULT SetSink(const wchar_t* name, IUnknown* source) {
-        return Guarded([&] { m_connect.Sink(name).SetSource(Wrap(source)); });
+        return Guarded([&] { m_connect->Sink(name).SetSource(Wrap(source)); });
     }
 
-    Connect m_connect{TheState()};
+    const std::shared_ptr<Connect> m_connect = std::make_shared<Connect>(TheState());
 };
 
 }  // namespace

@@ -97,7 +97,8 @@ public:
     STDMETHODIMP Invoke(DISPID event, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*, EXCEPINFO*,
                         UINT*) override {
         return Guarded([&] {
-            // The handler may end its own subscription, so nothing of this object is used after it.
+            // The handler may end its own subscription. While this object lives, the DLL stays loaded.
+            const ComPtr<Sink> self(this);
             if (const EventHandler handler = m_handler) Deliver(handler, event, Out(parameters));
         });
     }

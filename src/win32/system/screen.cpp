@@ -56,12 +56,12 @@ void WindowsScreen::SetPointer(MousePointer pointer) {
     SetCursor(LoadCursorW(nullptr, pointer == MousePointer::Hourglass ? IDC_WAIT : IDC_ARROW));
 }
 
-void WindowsScreen::ShowModal(Form& form) {
+void WindowsScreen::RunDialog(Form& form) {
     const ModalScope modal;
     FormWindow(form).RunDialog(modal.owner);
 }
 
-Answer WindowsScreen::MsgBox(const std::wstring& text, int style, const std::wstring& title) {
+Answer WindowsScreen::RunMsgBox(const std::wstring& text, int style, const std::wstring& title) {
     const ModalScope modal;
     return static_cast<Answer>(MessageBoxW(modal.owner, text.c_str(), title.c_str(), style));
 }

@@ -46,8 +46,8 @@ class WindowsScreen : public Screen {
     Color MenuColor() const override;
     MousePointer Pointer() const override { return m_pointer; }
     void SetPointer(MousePointer pointer) override;
-    void ShowModal(Form& form) override;
-    Answer MsgBox(const std::wstring& text, int style, const std::wstring& title) override;
+    void RunDialog(Form& form) override;
+    Answer RunMsgBox(const std::wstring& text, int style, const std::wstring& title) override;
     std::wstring ChooseFile(const FileDialog& dialog) override;
     const void* FocusedWindow() const override;
     void SendKeys(Keystroke keystroke) override;
