@@ -1,6 +1,7 @@
 // The state that all features share. The DLL owns the one instance; Connect fills it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/env_infor.h"
@@ -25,6 +26,8 @@ struct SharedState : Services {
     ide::Window gwinCodeRule, gwinTabOrder;
     Object gdocCodeRule, gdocTabOrder;
 
+    // Disconnects the Connect object that has filled this state; empty while none has.
+    std::function<void()> disconnect;
     // The IDE may keep the tool windows after it has disconnected us; this tells them to let go of it.
     Signal<> onDisconnection;
 };

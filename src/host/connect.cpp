@@ -45,12 +45,19 @@ Connect::Connect(SharedState& state) : menus(state), m_state(state) {
 void Connect::AddinInstance_OnConnection(const ide::VBE& application, ide::ConnectMode mode,
                                          const Object& addInInst) {
     AddinInstance_OnDisconnection();
+    menus.tMenuColorMap = {kLightGrey, m_state.screen.MenuColor()};
+    // One object at a time fills the state, hooks the IDE and runs the timers. Beside it, one that is
+    // connected from outside only uses the state.
+    if (const auto disconnectOther = m_state.disconnect) {
+        if (mode == ide::ConnectMode::External) return;
+        disconnectOther();
+    }
+    m_state.disconnect = [this] { AddinInstance_OnDisconnection(); };
     m_connected = true;
     m_timeRecorder.emplace(m_state);
 
     m_state.VBInst = application;
     Attempt([&] { m_state.gEnvInfor.GetInfor(m_state); });
-    menus.tMenuColorMap = {kLightGrey, m_state.screen.MenuColor()};
     Attempt([&] { LoadOptions(m_state); });
     Attempt([&] { m_state.gConnStr = ConnectionString(m_state.environment.AddInFolder()); });
 
@@ -74,6 +81,7 @@ void Connect::AddinInstance_OnBeginShutdown() {
 // Lets go of everything of the IDE's: a sink or a reference left behind can crash it when it exits.
 void Connect::AddinInstance_OnDisconnection() {
     if (!std::exchange(m_connected, false)) return;
+    m_state.disconnect = nullptr;
     m_state.screen.AbandonWaitingCommands();
     m_state.gEnvInfor = {};
     lAutoSaveTimer = {};

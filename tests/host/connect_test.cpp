@@ -119,6 +119,30 @@ TEST_F(ConnectTest, ConnectedExternallyItBuildsNoBarsAndFindsAnEntryForTheToolWi
     }
 }
 
+TEST_F(ConnectTest, ASecondObjectLeavesTheConnectedOneWorking) {
+    const auto expectWorking = [&] {
+        EXPECT_EQ(clock.timers.size(), 2u);
+        EXPECT_FALSE(state.gAutoSave);
+        AddModule(L"Dim n As Long");
+        Click(i_CodeCheck);
+        EXPECT_EQ(codeRule->ListView1.Rows().size(), 1u);
+        screen.dialogsShown = 0;
+        ide->bars->Named(kToolBarName).controls.back()->Click();
+        EXPECT_EQ(screen.dialogsShown, 1);
+    };
+    ide->addIns[0]->connected = true;
+    for (const bool externalComesFirst : {false, true}) {
+        const auto external = std::make_shared<Connect>(state);
+        if (externalComesFirst) connect.AddinInstance_OnDisconnection();
+        if (!externalComesFirst) Click(i_IDEAutoSave);
+        external->AddinInstance_OnConnection({ide->Self()}, ide::ConnectMode::External, {});
+        if (externalComesFirst) ConnectAddIn(), Click(i_IDEAutoSave);
+        expectWorking();
+        external->AddinInstance_OnDisconnection();
+        expectWorking();
+    }
+}
+
 TEST_F(ConnectTest, AHandlerOutlivesItsDisconnectionAndDoesNoMore) {
     auto& module = AddModule(L"Sub A()\nEnd Sub");
     std::shared_ptr<Connect> released;
