@@ -19,6 +19,10 @@ inline void ShowFailure(Screen& screen, const std::wstring& text) {
     screen.MsgBox(text, kCritical, kMessageTitle);
 }
 
+inline void ShowFailure(Screen& screen, const std::wstring& whatFailed, const Error& why) {
+    ShowFailure(screen, whatFailed + L"\r\n" + why.description);
+}
+
 // A Yes/No question with No as the default.
 inline bool Confirm(Screen& screen, const std::wstring& question) {
     return screen.MsgBox(question, kYesNo | kQuestion | kDefaultButton2, kMessageTitle) == Answer::Yes;
@@ -31,7 +35,7 @@ bool AttemptOrReport(Screen& screen, const std::wstring& whatFailed, Step&& step
         step();
         return true;
     } catch (const Error& error) {
-        ShowFailure(screen, whatFailed + L"\r\n" + error.description);
+        ShowFailure(screen, whatFailed, error);
         return false;
     }
 }

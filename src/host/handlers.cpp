@@ -1,5 +1,6 @@
 // Connect's command handlers, which only forward to the features.
 #include "analysis/code_pane.h"
+#include "common/messages.h"
 #include "formdesign/copy_with_code.h"
 #include "generation/commands.h"
 #include "host/connect.h"
@@ -22,11 +23,14 @@ void ShowDialog(SharedState& state) {
     state.screen.ShowModal(dialog);
 }
 
-// A report always shows the project's code as it is now.
+// A report shows the project's code as it is now, or the user is told once why not.
 template <class Report>
 void ShowReport(SharedState& state) {
-    RecCurPrjCodeSize(state);
-    ShowDialog<Report>(state);
+    const bool recorded = AttemptOrReport(state.screen, L"无法记录代码规模，报告中的数据可能已过时或缺失。",
+                                          [&] { RecordCodeSize(state); });
+    Report report(state);
+    if (recorded && report.readFailure) ShowFailure(state.screen, L"无法读取度量数据。", *report.readFailure);
+    state.screen.ShowModal(report);
 }
 
 }  // namespace
@@ -108,7 +112,7 @@ void Connect::mnuFormDesignTabOrder_Click() {
 }
 
 void Connect::mnuControlCheck_Click() {
-    ShowDialog<frmControlName>(m_state);
+    ShowControlNameReport(m_state);
 }
 
 void Connect::mnuCodeCheck_Click() {

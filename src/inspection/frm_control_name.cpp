@@ -1,6 +1,7 @@
 #include "inspection/frm_control_name.h"
 
 #include "common/grid_export.h"
+#include "common/messages.h"
 #include "inspection/prefix_rules.h"
 
 namespace vantrel {
@@ -36,6 +37,12 @@ void frmControlName::CheckControlNames(const SharedState& state) {
         });
     }
     MSFlexGrid1.SetRow(MSFlexGrid1.Rows() - 1, {L"命名不规范总数", std::to_wstring(count)});
+}
+
+void ShowControlNameReport(const SharedState& state) {
+    std::optional<frmControlName> report;
+    if (AttemptOrReport(state.screen, L"无法检查控件命名。", [&] { report.emplace(state); }))
+        state.screen.ShowModal(*report);
 }
 
 }  // namespace vantrel

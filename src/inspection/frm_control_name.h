@@ -8,6 +8,7 @@ namespace vantrel {
 
 class frmControlName : public Form {
 public:
+    // Fails if the rules cannot be read.
     explicit frmControlName(const SharedState& state);
 
     Grid MSFlexGrid1{*this, {0, 0, 6750, 3852}, 3, 1, Font{L"宋体", 9}};
@@ -18,5 +19,8 @@ public:
 private:
     void CheckControlNames(const SharedState& state);
 };
+
+// Shows the report, or tells the user why it cannot.
+void ShowControlNameReport(const SharedState& state);
 
 }  // namespace vantrel

@@ -1,7 +1,6 @@
 #include "inspection/prefix_rules.h"
 
 #include "common/database.h"
-#include "platform/error.h"
 #include "platform/text.h"
 
 namespace vantrel {
@@ -17,11 +16,9 @@ PrefixRules PrefixRules::ForControls(const std::wstring& connectionString) {
 // The first row for a type decides. One that is not in force comes with the empty prefix, which every name
 // has.
 PrefixRules::PrefixRules(const std::wstring& connectionString, const wchar_t* query) {
-    Attempt([&] {
-        for (const auto& row : Database(connectionString).Query(query)) {
-            m_prefixByUpperType.emplace(ToUpper(row[0]), Trim(row[1]));
-        }
-    });
+    for (const auto& row : Database(connectionString).Query(query)) {
+        m_prefixByUpperType.emplace(ToUpper(row[0]), Trim(row[1]));
+    }
 }
 
 std::optional<std::wstring> PrefixRules::MissingPrefix(std::wstring_view type, std::wstring_view name) const {

@@ -7,9 +7,9 @@
 
 namespace vantrel {
 
-// A table that cannot be read gives no rules.
 class PrefixRules {
 public:
+    // Both fail if the table cannot be read.
     static PrefixRules ForVariables(const std::wstring& connectionString);
     static PrefixRules ForControls(const std::wstring& connectionString);
 

@@ -3,6 +3,7 @@
 #include "analysis/code_pane.h"
 #include "analysis/source_line.h"
 #include "analysis/string_analyser.h"
+#include "common/messages.h"
 #include "inspection/prefix_rules.h"
 
 namespace vantrel {
@@ -37,15 +38,15 @@ private:
     std::wstring m_previous;
 };
 
-void ListFindings(const SharedState& state, const ide::CodeModule& module) {
-    const auto rules = PrefixRules::ForVariables(state.gConnStr);
+void ListFindings(const SharedState& state, const ide::CodeModule& module, const PrefixRules& rules) {
+    const auto component = ValueOr(std::wstring(), [&] { return state.VBInst.SelectedVBComponent().Name(); });
     DeclarationScanner scanner;
     for (int line = 1, count = module.CountOfLines(); line <= count; ++line) {
         Attempt([&] {
             for (const auto& [name, type] : scanner.Scan(module.Lines(line))) {
                 if (!rules.MissingPrefix(type, name)) continue;
-                state.gdocCodeRule.Call(L"AddItem", state.VBInst.SelectedVBComponent().Name(),
-                                        GetCurrentProcName(state, line).name, line, name, type);
+                state.gdocCodeRule.Call(L"AddItem", component, GetCurrentProcName(state, line).name, line,
+                                        name, type);
             }
         });
     }
@@ -57,9 +58,13 @@ void CheckVariableNames(const SharedState& state) {
     const ide::CodePane pane = state.VBInst.ActiveCodePane();
     if (!pane) return;
     const auto restoreSelection = ValueOr(ScopeGuard(), [&] { return KeepSelection(pane); });
-    Attempt([&] { state.gwinCodeRule.SetVisible(true); });
-    Attempt([&] { state.gdocCodeRule.Call(L"Restart"); });
-    ListFindings(state, pane.CodeModule());
+    AttemptOrReport(state.screen, L"无法检查变量命名。", [&] {
+        // The rules come first: an empty list would say that the code is clean.
+        const auto rules = PrefixRules::ForVariables(state.gConnStr);
+        Attempt([&] { state.gwinCodeRule.SetVisible(true); });
+        Attempt([&] { state.gdocCodeRule.Call(L"Restart"); });
+        ListFindings(state, pane.CodeModule(), rules);
+    });
 }
 
 }  // namespace vantrel

@@ -5,7 +5,7 @@
 
 namespace vantrel {
 
-// Shows the code-rule window and lists the findings there.
+// Shows the code-rule window and lists the findings there, or tells the user why it cannot.
 void CheckVariableNames(const SharedState& state);
 
 }  // namespace vantrel

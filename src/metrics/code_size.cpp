@@ -49,12 +49,14 @@ void Store(const SharedState& state, const std::wstring& project,
 
 }  // namespace
 
+void RecordCodeSize(const SharedState& state) {
+    // Measuring comes first, so that the database is locked only for the writing.
+    if (const auto project = state.VBInst.ActiveVBProject())
+        Store(state, project.Name(), MeasureProject(project));
+}
+
 void RecCurPrjCodeSize(const SharedState& state) {
-    Attempt([&] {
-        // Measuring comes first, so that the database is locked only for the writing.
-        if (const auto project = state.VBInst.ActiveVBProject())
-            Store(state, project.Name(), MeasureProject(project));
-    });
+    Attempt([&] { RecordCodeSize(state); });
 }
 
 }  // namespace vantrel

@@ -5,7 +5,9 @@
 
 namespace vantrel {
 
-// Replaces the project's rows of CodingSize, all at once or not at all. Never fails and shows nothing.
+// Replaces the project's rows of CodingSize all at once, or fails and leaves them.
+void RecordCodeSize(const SharedState& state);
+// The same for when nobody waits for the result: never fails.
 void RecCurPrjCodeSize(const SharedState& state);
 
 }  // namespace vantrel

@@ -66,7 +66,7 @@ void frmCodeSize::FillProjectTab(const SharedState& state) {
     Attempt([&] {
         const std::wstring project = state.VBInst.ActiveVBProject().Name();
         Attempt([&] { state.clipboard.SetText(kProjectQuery + Quoted(project)); });
-        BindQuery(MSFlexGrid2, state, kProjectQuery + std::wstring(L"?"), {project});
+        readFailure = BindQuery(MSFlexGrid2, state, kProjectQuery + std::wstring(L"?"), {project});
     });
     FormatReportGrid(MSFlexGrid2, {700, 1284, 1860, 892});
 }

@@ -10,6 +10,8 @@ class frmCodeSize : public Form {
 public:
     explicit frmCodeSize(const SharedState& state);
 
+    std::optional<Error> readFailure;  // Of the database.
+
     TabStrip tabstrp{*this, {0, 0, 6690, 3852}, KaiTi(10.5)};
     PictureBox picTabContainer[2]{{*this, tabstrp.ClientArea()}, {*this, tabstrp.ClientArea()}};
     Grid MSFlexGrid1{picTabContainer[0], GridPlace(), 5, 1, Font{L"宋体", 10.5}};

@@ -25,7 +25,7 @@ frmTimeReport::frmTimeReport(const SharedState& state, const Configuration& conf
     SkinLabel1.SetText(configuration.units);
     SkinLabel1.Move({120, 3840, configuration.unitsWidth, 252});
     ShowUnboundHeader(MSHFlexGrid1);
-    Attempt([&] { BindQuery(MSHFlexGrid1, state, configuration.query); });
+    readFailure = BindQuery(MSHFlexGrid1, state, configuration.query);
     FormatReportGrid(MSHFlexGrid1, configuration.widths);
 
     MSHFlexGrid1.onMouseDown = [this](MouseEvent mouse) { ArmDrag(mouse); };

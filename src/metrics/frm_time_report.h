@@ -8,6 +8,8 @@ namespace vantrel {
 
 class frmTimeReport : public Form {
 public:
+    std::optional<Error> readFailure;  // Of the database.
+
     Grid MSHFlexGrid1{*this, {60, 60, 6585, 3720}, 4, 0};
     Label SkinLabel1{*this, {}};
     Button Command1{*this, L"接受", {1968, 4200, 1212, 372}};

@@ -6,9 +6,14 @@ void ShowUnboundHeader(Grid& grid) {
     grid.SetRow(0, {L"ProjectName", L"ModuleName", L"Designer", L"Time"});
 }
 
-void BindQuery(Grid& grid, const SharedState& state, const std::wstring& sql,
-               Database::Parameters parameters) {
-    grid.Bind(Database(state.gConnStr).QueryWithHeader(sql, parameters));
+std::optional<Error> BindQuery(Grid& grid, const SharedState& state, const std::wstring& sql,
+                               Database::Parameters parameters) {
+    try {
+        grid.Bind(Database(state.gConnStr).QueryWithHeader(sql, parameters));
+        return std::nullopt;
+    } catch (const Error& error) {
+        return error;
+    }
 }
 
 void FormatReportGrid(Grid& grid, const ColumnWidths& widths) {

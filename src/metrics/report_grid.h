@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "common/database.h"
 #include "common/shared_state.h"
@@ -15,9 +16,9 @@ using ColumnWidths = std::array<int, 4>;  // Of the first columns.
 
 // What a grid shows until a query is bound to it.
 void ShowUnboundHeader(Grid& grid);
-// Fails, leaving the grid as it was, if the database cannot be read.
-void BindQuery(Grid& grid, const SharedState& state, const std::wstring& sql,
-               Database::Parameters parameters = {});
+// If the database cannot be read, leaves the grid as it was and returns why.
+[[nodiscard]] std::optional<Error> BindQuery(Grid& grid, const SharedState& state, const std::wstring& sql,
+                                             Database::Parameters parameters = {});
 
 // Sets the widths, makes the header bold, and shades and sorts.
 void FormatReportGrid(Grid& grid, const ColumnWidths& widths);

@@ -26,20 +26,31 @@ TEST_F(DatabaseTest, EffortIsSummedPerTableAndWithoutIdleTime) {
                      L"VAST|1|210000|0.00000476", L"ZERO|0|0|0"}));
 }
 
-TEST_F(DatabaseTest, ADamagedFileIsLeftAloneByEveryCommand) {
+TEST_F(DatabaseTest, ADamagedFileIsReportedOnceAndLeftAloneByEveryCommand) {
     AddForm(ControlBlock(L"TextBox Text1", L""), L"Dim n As Long");
     DamageDatabase();
-    for (const auto id : {i_CodeMeasure, i_EffortMeasure, i_ProduceMeasure, i_ControlCheck, i_IDETips}) {
-        Click(id, [](Form&) {});
+    const auto expectOneMessage = [&](ToolBarIndex id) {
+        Click(id);
+        ASSERT_EQ(screen.messages.size(), 1u) << id;
+        EXPECT_TRUE(std::exchange(screen.messages, {})[0].text.ends_with(L"\r\nfile is not a database"));
+    };
+    for (const auto id : {i_ControlCheck, i_CodeCheck}) expectOneMessage(id);
+    EXPECT_TRUE(screen.dialogsShown == 0 && !state.gwinCodeRule.Visible()) << "No findings would mean clean.";
+    for (const bool hasProject : {true, false}) {
+        if (!hasProject) ide->RemoveProject();
+        for (const auto id : {i_EffortMeasure, i_ProduceMeasure}) expectOneMessage(id);
     }
-    Click(i_CodeCheck);
+    ide->OpenProject(L"C:\\P\\P.vbp");
+    AddModule(L"");
+    expectOneMessage(i_CodeMeasure);
+
+    Click(i_IDETips, [](Form&) {});
     TimeRecordTick();
     connect.AddinInstance_OnBeginShutdown();
 
     std::stringstream content;
     content << std::ifstream(DatabasePath()).rdbuf();
     EXPECT_EQ(content.str(), "Standard Jet DB, and certainly not SQLite");
-    EXPECT_TRUE(codeRule->ListView1.Rows().empty());
     EXPECT_TRUE(screen.messages.empty());
 }
 

@@ -30,6 +30,11 @@ Dim last As Long)");
               (Texts{L"Module1||1|count|long", L"Module1||1|LngX|Long", L"Module1||2|c|Collection",
                      L"Module1||5|Remark|String", L"Module1||6|q|O'Neil", L"Module1|Save|7|name|String",
                      L"Module1|Save|8|last|Long"}));
+
+    ide->Select(nullptr);
+    Click(i_CodeCheck);
+    ASSERT_EQ(Findings().size(), 7u);
+    EXPECT_EQ(Findings().back(), L"|Save|8|last|Long");
 }
 
 TEST_F(NamingTest, FindingsSortAndLeadToTheirLineUntilAnotherComponentIsActivated) {

@@ -52,6 +52,17 @@ TEST_F(ReportsTest, WithNothingToReadTheGridsKeepTheirDesign) {
                            [&](auto& dialog) { EXPECT_EQ(Flatten(dialog.MSHFlexGrid1), unbound); });
 }
 
+TEST_F(ReportsTest, AReportThatIsNotCurrentSaysWhy) {
+    AddModule(L"Dim n");
+    Query(L"CREATE TRIGGER Full BEFORE INSERT ON CodingSize BEGIN SELECT raise(ABORT, 'full'); END");
+    for (const auto id : {i_CodeMeasure, i_EffortMeasure, i_ProduceMeasure}) {
+        screen.messages.clear();
+        Click(id, [](Form&) {});
+        ASSERT_EQ(screen.messages.size(), 1u);
+        EXPECT_TRUE(screen.messages[0].text.ends_with(L"\r\nfull"));
+    }
+}
+
 TEST_F(ReportsTest, DraggingAHeaderMovesItsColumnAndSortsByTheNewFirst) {
     Query(
         L"INSERT INTO CodingTime (ProjectName, ModuleName, Designer, TimeType, Time) VALUES"
