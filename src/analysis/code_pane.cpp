@@ -1,18 +1,9 @@
 #include "analysis/code_pane.h"
 
-#include <algorithm>
-
 #include "analysis/code_format.h"
-#include "analysis/source_line.h"
 #include "common/messages.h"
 
 namespace vantrel {
-
-bool CodeLineExists(const SharedState& state, std::wstring_view text) {
-    const ide::CodeModule module = ActiveModule(state);
-    return std::ranges::any_of(ReadLines(module, DeclarationLines(module)),
-                               [&](const std::wstring& line) { return Trim(line) == text; });
-}
 
 void InsertAtCursor(const SharedState& state, const std::wstring& text) {
     const ide::CodePane pane = state.VBInst.ActiveCodePane();
@@ -29,11 +20,11 @@ bool IsCodeWindowActive(const SharedState& state, bool showMessage) {
     return active;
 }
 
-ide::Procedure GetCurrentProcName(const SharedState& state, int line) {
+Procedure GetCurrentProcName(const SharedState& state) {
     if (!IsCodeWindowActive(state, false)) return {};
-    return ValueOr(ide::Procedure{}, [&] {
+    return ValueOr(Procedure{}, [&] {
         const ide::CodePane pane = state.VBInst.ActiveCodePane();
-        return ProcedureAt(pane.CodeModule(), line != 0 ? line : pane.GetSelection().startLine);
+        return ModuleText(pane.CodeModule()).ProcedureAt(pane.GetSelection().startLine);
     });
 }
 
@@ -58,22 +49,18 @@ void FormatModule(const SharedState& state) {
     Attempt([&] { FormatCodeLines(state, 1, ActiveModule(state).CountOfLines() + 1); });
 }
 
-void FormatProc(const SharedState& state, const ide::Procedure& proc) {
+void FormatProcAt(const SharedState& state, int line) {
     Attempt([&] {
         const ide::CodePane pane = state.VBInst.ActiveCodePane();
         const ScopeGuard restoreSelection = KeepSelection(pane);
-
-        const ide::CodeModule module = pane.CodeModule();
-        const int first = module.ProcBodyLine(proc), count = module.CountOfLines();
-        int last = first;
-        while (last < count && !IsEndStatement(module.Lines(last))) ++last;
-        FormatCodeLines(state, first, last + 1);
+        const LineRange code = ModuleText(pane.CodeModule()).ProcedureAt(line).code;
+        FormatCodeLines(state, code.first, code.end);
     });
 }
 
 void FormatCurrentProc(const SharedState& state) {
-    const ide::Procedure proc = GetCurrentProcName(state);
-    if (!proc.name.empty()) FormatProc(state, proc);
+    if (!IsCodeWindowActive(state, false)) return;
+    Attempt([&] { FormatProcAt(state, state.VBInst.ActiveCodePane().GetSelection().startLine); });
 }
 
 }  // namespace vantrel

@@ -18,9 +18,6 @@ inline ScopeGuard KeepSelection(const ide::CodePane& pane) {
     return ScopeGuard([pane, selection = pane.GetSelection()] { pane.SetSelection(selection); });
 }
 
-// Whether a line of the declarations section, trimmed, is exactly that text. Fails if there is no code pane.
-bool CodeLineExists(const SharedState& state, std::wstring_view text);
-
 // Inserts before the selection's first line and re-indents the procedure there. Fails, with nothing
 // changed, if the IDE refuses the text.
 void InsertAtCursor(const SharedState& state, const std::wstring& text);
@@ -29,9 +26,8 @@ void InsertAtCursor(const SharedState& state, const std::wstring& text);
 
 bool IsCodeWindowActive(const SharedState& state, bool showMessage);
 
-// The procedure that holds the line, or the cursor for line 0. Its name is empty if there is none,
-// and whenever no code window is in front.
-ide::Procedure GetCurrentProcName(const SharedState& state, int line = 0);
+// The procedure at the cursor. Its name is empty if there is none, and whenever no code window is in front.
+Procedure GetCurrentProcName(const SharedState& state);
 
 inline constexpr int kAtCursor = -1;
 // Inserts before the line and does nothing else; for kAtCursor, as InsertAtCursor.
@@ -40,8 +36,8 @@ void InsertCode(const SharedState& state, const std::wstring& text, int line);
 // The end line itself is not re-indented.
 void FormatCodeLines(const SharedState& state, int firstLine, int endLine);
 void FormatModule(const SharedState& state);
-// Both keep the selection.
-void FormatProc(const SharedState& state, const ide::Procedure& proc);
+// The procedure that holds the line, or the cursor. Both keep the selection.
+void FormatProcAt(const SharedState& state, int line);
 void FormatCurrentProc(const SharedState& state);
 
 }  // namespace vantrel

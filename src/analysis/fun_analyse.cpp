@@ -37,6 +37,17 @@ std::wstring_view LastWord(std::wstring_view text) {
     return text.substr(text.rfind(L' ') + 1);
 }
 
+std::optional<LineRange> LinesNamed(const ModuleText& text, std::wstring_view name) {
+    if (name == kDeclarationsName) return text.DeclarationLines();
+    using enum ide::ProcKind;
+    for (const ide::ProcKind kind : {Proc, Set, Let, Get}) {
+        for (const Procedure& proc : text.Procedures()) {
+            if (proc.kind == kind && EqualsNoCase(proc.name, name)) return proc.lines;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool CFunAnalyse::WordInLine(std::span<const std::wstring_view> sCode, std::wstring_view sFind) {
@@ -79,7 +90,8 @@ bool CFunAnalyse::GetAllFunName(const std::wstring& sComName) {
     strFunNames = {L""};
     const ide::CodeModule module = FindModule(sComName);
     if (!module) return false;
-    for (ide::Procedure& proc : ListProcedures(module)) strFunNames.push_back(std::move(proc.name));
+    const ModuleText text(module);
+    for (const Procedure& proc : text.Procedures()) strFunNames.push_back(proc.name);
     std::ranges::reverse(strFunNames);
     return true;
 }
@@ -95,15 +107,8 @@ void CFunAnalyse::GetFunCodeSize(const std::wstring& sComName, const std::wstrin
     const ide::CodeModule module = FindModule(sComName);
     if (!module) throw Error(kObjectNotSet, L"There is no code module named " + sComName + L".");
 
-    LineRange lines;
-    if (strProc == kDeclarationsName) {
-        lines = DeclarationLines(module);
-    } else {
-        for (const ide::ProcKind kind : kProcKinds) {
-            if (Attempt([&] { lines = ProcedureLines(module, {strProc, kind}); })) break;
-        }
-    }
-    counters = Measure(module, lines);
+    const ModuleText text(module);
+    if (const auto lines = LinesNamed(text, strProc)) counters = text.Measure(*lines);
 }
 
 ide::CodeModule CFunAnalyse::FindModule(const std::wstring& name) const {

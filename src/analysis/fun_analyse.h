@@ -29,7 +29,8 @@ public:
     int Bound() const { return static_cast<int>(strFunNames.size()) - 1; }
     const std::wstring& GetFunName(int i) const;
 
-    // Of a property, the first accessor in the order Set, Let, Get is measured.
+    // Of a property, the first accessor in the order Set, Let, Get is measured; of two namesakes under #If,
+    // the upper.
     void GetFunCodeSize(const std::wstring& sComName, const std::wstring& strProc);
     std::wstring GetCurrentModuleName() const { return m_state.VBInst.SelectedVBComponent().Name(); }
 

@@ -7,29 +7,154 @@
 namespace vantrel {
 namespace {
 
-struct LocatedProcedure {
-    ide::Procedure proc;
+constexpr std::wstring_view kKeywords[] = {L"Sub", L"Function", L"Property"};
+
+// A line together with the lines that continue it.
+struct LogicalLine {
     LineRange lines;
+    size_t begin, end;  // In the module's text.
+    std::wstring code;  // Bare, and with blanks in place of the continuations.
 };
 
-// Walks upwards: the line before a procedure's start is the last line of the one above.
-std::vector<LocatedProcedure> LocateProcedures(const ide::CodeModule& module) {
-    std::vector<LocatedProcedure> found;
-    for (int last = module.CountOfLines(); last >= 1;) {
-        ide::Procedure proc = ProcedureAt(module, last);
-        if (proc.name.empty()) break;
-        const int first = module.ProcStartLine(proc);
-        if (first > last)
-            break;  // A name that stands twice, as under #If and #Else, must not lead back down.
-        found.push_back({std::move(proc), {first, last + 1}});
-        last = first - 1;
+std::wstring JoinedCode(std::wstring_view text) {
+    std::wstring code = BareCode(text);
+    for (size_t at = 0; (at = code.find(kCrLf, at)) != code.npos;) {
+        for (const size_t blank : {code.find_last_not_of(L' ', at - 1), at, at + 1}) code.at(blank) = L' ';
     }
-    std::ranges::reverse(found);
-    return found;
+    return code;
 }
 
-std::wstring ReadText(const ide::CodeModule& module, LineRange range) {
-    return module.Lines(range.first, range.end - range.first);
+// Empty if none of them comes first.
+std::wstring_view TakeKeyword(std::wstring_view& code) {
+    for (const std::wstring_view keyword : kKeywords) {
+        if (TakeWord(code, keyword)) return keyword;
+    }
+    return {};
+}
+
+std::optional<Procedure> ParseDeclaration(std::wstring_view code) {
+    while (TakeWord(code, L"Public") || TakeWord(code, L"Private") || TakeWord(code, L"Friend") ||
+           TakeWord(code, L"Global") || TakeWord(code, L"Static"))
+        continue;
+    Procedure proc;
+    proc.keyword = TakeKeyword(code);
+    if (proc.keyword.empty()) return std::nullopt;
+    if (proc.keyword == L"Property") {
+        using enum ide::ProcKind;
+        proc.kind = TakeWord(code, L"Get")   ? Get
+                    : TakeWord(code, L"Let") ? Let
+                    : TakeWord(code, L"Set") ? Set
+                                             : Proc;
+        if (proc.kind == Proc) return std::nullopt;
+    }
+    proc.name.assign(code.begin(), std::ranges::find_if_not(code, IsNameCharacter));
+    // A member of a Type may be called Sub or Function.
+    if (proc.name.empty() || EqualsNoCase(proc.name, L"As")) return std::nullopt;
+    return proc;
+}
+
+// The position after the colon that ends the statement at `at`; npos for the last statement of the line.
+size_t NextStatement(std::wstring_view code, size_t at) {
+    // A time literal can put a colon into a parameter list.
+    for (int parentheses = 0; at < code.size(); ++at) {
+        parentheses += (code[at] == L'(') - (code[at] == L')');
+        if (parentheses <= 0 && IsStatementEnd(code, at)) return at + 1;
+    }
+    return code.npos;
+}
+
+constexpr std::wstring_view kLineNumberCharacters = L"0123456789 \t:";
+
+// The position of End Sub, End Function or End Property; npos if the line has none.
+size_t FindEndStatement(std::wstring_view code) {
+    for (size_t at = 0; (at = code.find_first_not_of(kLineNumberCharacters, at)) != code.npos;
+         at = NextStatement(code, at)) {
+        std::wstring_view statement = code.substr(at);
+        if (TakeWord(statement, L"End") && !TakeKeyword(statement).empty()) return at;
+    }
+    return code.npos;
+}
+
+// Is shown a module's lines from the top. Does not evaluate the conditions of #If: all branches count.
+class ProcedureFinder {
+public:
+    void Read(const LogicalLine& line) {
+        std::wstring_view code = Trim(line.code, L" \t");
+        if (code.empty() || TakeWord(code, L"#Else") || TakeWord(code, L"#ElseIf")) return;
+        if (TakeWord(code, L"#If")) {
+            ++m_depth;
+            return;
+        }
+        if (TakeWord(code, L"#End") || TakeWord(code, L"#EndIf")) {
+            m_depth = std::max(m_depth - 1, 0);
+            if (m_isOpen && m_depth < m_bodyDepth) BeginBody(line, line.code.npos);
+        } else if (auto declared = ParseDeclaration(code)) {
+            Declare(std::move(*declared), line);
+        }
+        if (m_isOpen) Extend(line);
+        m_afterCode = line.lines.end;
+    }
+
+    // Whatever follows the last procedure belongs to it.
+    std::vector<Procedure> Finish(int endLine) {
+        for (auto proc = m_found.rbegin(); proc != m_found.rend(); ++proc)
+            proc->lines.end = std::exchange(endLine, proc->lines.first);
+        return std::move(m_found);
+    }
+
+private:
+    void Declare(Procedure proc, const LogicalLine& line) {
+        const bool declaresAgain = m_isOpen && m_depth > 0 && proc.kind == m_found.back().kind &&
+                                   EqualsNoCase(proc.name, m_found.back().name);
+        if (!declaresAgain) {
+            proc.lines.first = m_afterCode;
+            proc.code.first = line.lines.first;
+            m_found.push_back(std::move(proc));
+        }
+        m_isOpen = true;
+        BeginBody(line, NextStatement(line.code, 0));
+    }
+
+    // At that position in the line; for npos, in the next line.
+    void BeginBody(const LogicalLine& line, size_t at) {
+        m_bodyDepth = m_depth;
+        m_bodyLine = line.lines.end;
+        m_found.back().statementsBegin =
+            at == line.code.npos ? line.end + std::wstring_view(kCrLf).size() : line.begin + at;
+    }
+
+    void Extend(const LogicalLine& line) {
+        Procedure& proc = m_found.back();
+        proc.code.end = line.lines.end;
+        proc.statementsEnd = line.end;
+        const size_t end = FindEndStatement(line.code);
+        if (end == line.code.npos) return;
+
+        m_isOpen = false;
+        // Under a further #If each branch has an End of its own, and the statements are not one piece.
+        const bool endsEveryBranch = m_depth == m_bodyDepth;
+        proc.statementsEnd = endsEveryBranch ? line.begin + end : proc.statementsBegin;
+        if (endsEveryBranch && end == line.code.find_first_not_of(kLineNumberCharacters))
+            proc.body = {m_bodyLine, line.lines.first};
+    }
+
+    std::vector<Procedure> m_found;
+    bool m_isOpen = false;             // The last one found has not ended yet.
+    int m_depth = 0, m_bodyDepth = 0;  // Of #If: here, and where that one's body begins.
+    int m_bodyLine = 0;
+    int m_afterCode = 1;  // Where the next procedure's lines begin.
+};
+
+std::vector<Procedure> FindProcedures(std::wstring_view text, std::span<const std::wstring_view> lines) {
+    ProcedureFinder finder;
+    const int count = static_cast<int>(lines.size());
+    for (int first = 0, last = 0; first < count; first = ++last) {
+        while (last + 1 < count && IsContinued(lines[last])) ++last;
+        const size_t begin = lines[first].data() - text.data(),
+                     end = lines[last].data() - text.data() + lines[last].size();
+        finder.Read({{first + 1, last + 2}, begin, end, JoinedCode(text.substr(begin, end - begin))});
+    }
+    return finder.Finish(count + 1);
 }
 
 }  // namespace
@@ -42,55 +167,55 @@ CodeSize& CodeSize::operator+=(const CodeSize& other) {
     return *this;
 }
 
-ide::Procedure ProcedureAt(const ide::CodeModule& module, int line) {
-    ide::Procedure proc;
-    for (const ide::ProcKind kind : kProcKinds) {
-        if (Attempt([&] { proc = module.ProcOfLine(line, kind); })) break;
+ModuleText::ModuleText(const ide::CodeModule& module) {
+    const int count = module.CountOfLines();
+    if (count == 0) return;
+    m_text = module.Lines(1, count);
+    m_lines = Split(m_text, kCrLf);
+    m_procedures = FindProcedures(m_text, m_lines);
+    if (m_procedures.empty()) return;
+    // Which of the comments above the first procedure are still declarations is for the IDE to say.
+    Procedure& first = m_procedures.front();
+    first.lines.first = std::clamp(module.CountOfDeclarationLines() + 1, first.lines.first, first.code.first);
+}
+
+std::span<const std::wstring_view> ModuleText::Lines(LineRange range) const {
+    return Lines().subspan(range.first - 1, range.end - range.first);
+}
+
+LineRange ModuleText::DeclarationLines() const {
+    return {1,
+            m_procedures.empty() ? static_cast<int>(m_lines.size()) + 1 : m_procedures.front().lines.first};
+}
+
+Procedure ModuleText::ProcedureAt(int line) const {
+    const auto below = std::ranges::upper_bound(m_procedures, line, {},
+                                                [](const Procedure& proc) { return proc.lines.first; });
+    return below == m_procedures.begin() ? Procedure{} : *std::prev(below);
+}
+
+std::vector<std::wstring> ModuleText::StatementLines(const Procedure& proc) const {
+    if (proc.statementsBegin >= proc.statementsEnd) return {};
+    std::wstring_view text(m_text.data() + proc.statementsBegin, m_text.data() + proc.statementsEnd);
+    std::vector<std::wstring> lines;
+    if (m_text[proc.statementsBegin - 1] == L':') {
+        // They begin on the declaration's line. At the start of a line, a name with a colon would be a label.
+        for (;;) {
+            text.remove_prefix(std::min(text.find_first_not_of(L" :"), text.size()));
+            const size_t nameLength = std::ranges::find_if_not(text, IsNameCharacter) - text.begin();
+            if (!text.substr(nameLength).starts_with(L':')) break;
+            lines.emplace_back(text.substr(0, nameLength));
+            text.remove_prefix(nameLength);
+        }
     }
-    return proc;
+    for (const std::wstring_view line : Split(text, kCrLf)) lines.emplace_back(line);
+    if (Trim(lines.back(), L" \t").empty()) lines.pop_back();  // What stands before End in its line.
+    return lines;
 }
 
-std::vector<ide::Procedure> ListProcedures(const ide::CodeModule& module) {
-    std::vector<ide::Procedure> procedures;
-    for (auto& located : LocateProcedures(module)) procedures.push_back(std::move(located.proc));
-    return procedures;
-}
-
-bool IsSub(const ide::CodeModule& module, const ide::Procedure& proc) {
-    const std::wstring declaration = BareCode(module.Lines(module.ProcBodyLine(proc)));
-    return std::ranges::any_of(Split(declaration, L" "),
-                               [](auto word) { return EqualsNoCase(word, L"Sub"); });
-}
-
-LineRange ProcedureLines(const ide::CodeModule& module, const ide::Procedure& proc) {
-    const int first = module.ProcStartLine(proc);
-    // The IDE's count for the last procedure can overshoot the module.
-    return {first, std::min(first + module.ProcCountLines(proc), module.CountOfLines() + 1)};
-}
-
-LineRange DeclarationLines(const ide::CodeModule& module) {
-    return {1, module.CountOfDeclarationLines() + 1};
-}
-
-LineRange LinesAfterDeclaration(const ide::CodeModule& module, const ide::Procedure& proc) {
-    const int end = ProcedureLines(module, proc).end;
-    int last = module.ProcBodyLine(proc);
-    while (last + 1 < end && IsContinued(module.Lines(last))) ++last;
-    return {last + 1, end};
-}
-
-std::vector<std::wstring> ReadLines(const ide::CodeModule& module, LineRange range) {
-    if (range.first >= range.end) return {};
-    const std::wstring text = ReadText(module, range);
-    const auto lines = Split(text, kCrLf);
-    return {lines.begin(), lines.end()};
-}
-
-CodeSize Measure(const ide::CodeModule& module, LineRange range) {
+CodeSize ModuleText::Measure(LineRange range) const {
     CodeSize size;
-    if (range.first >= range.end) return size;
-    const std::wstring text = ReadText(module, range);
-    for (const std::wstring_view line : Split(text, kCrLf)) {
+    for (const std::wstring_view line : Lines(range)) {
         ++size.iAllSize;
         ++(Trim(line).empty() ? size.iBlankSize : IsCommentLine(line) ? size.iCommentSize : size.iEffectSize);
     }
@@ -98,10 +223,10 @@ CodeSize Measure(const ide::CodeModule& module, LineRange range) {
 }
 
 std::vector<MeasuredPart> MeasureModule(const ide::CodeModule& module) {
+    const ModuleText text(module);
     std::vector<MeasuredPart> parts;
-    for (auto& [proc, lines] : LocateProcedures(module))
-        parts.push_back({std::move(proc.name), Measure(module, lines)});
-    parts.push_back({kDeclarationsName, Measure(module, DeclarationLines(module))});
+    for (const Procedure& proc : text.Procedures()) parts.push_back({proc.name, text.Measure(proc.lines)});
+    parts.push_back({kDeclarationsName, text.Measure(text.DeclarationLines())});
     return parts;
 }
 

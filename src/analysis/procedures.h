@@ -1,6 +1,9 @@
-// Finds and measures the procedures of a code module.
+// Finds and measures the procedures of a code module. They are found in its text: the IDE looks them up by
+// name, and under #If one name can stand twice.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/ide.h"
@@ -10,13 +13,27 @@ namespace vantrel {
 // Stands for a module's declarations section wherever a procedure's name is expected.
 inline constexpr wchar_t kDeclarationsName[] = L"声明部分";
 
-// The order in which kinds are tried wherever one has to be found.
-inline constexpr ide::ProcKind kProcKinds[] = {ide::ProcKind::Proc, ide::ProcKind::Set, ide::ProcKind::Let,
-                                               ide::ProcKind::Get};
-
 // The end is not part of the range.
 struct LineRange {
     int first = 0, end = 0;
+};
+
+// Declarations in the branches of an #If that share one body are one procedure. Each accessor of a property
+// is a procedure of its own.
+struct Procedure {
+    std::wstring name;
+    ide::ProcKind kind = ide::ProcKind::Proc;
+    std::wstring_view keyword;  // Sub, Function or Property.
+
+    // With the comments, blank lines, #If and #Else above it, and the #End If below.
+    LineRange lines;
+    // From the first declaration through the End line, or through its last line of code if it has no End.
+    LineRange code;
+    // The lines between the declarations and the End line. Nothing unless the End statement begins a line
+    // and lies under no further #If.
+    std::optional<LineRange> body;
+    // Where the statements between the declarations and End lie in the module's text.
+    size_t statementsBegin = 0, statementsEnd = 0;
 };
 
 struct CodeSize {
@@ -26,27 +43,35 @@ struct CodeSize {
     bool operator==(const CodeSize&) const = default;
 };
 
+// A module's code as it was when this object was made.
+class ModuleText {
+public:
+    explicit ModuleText(const ide::CodeModule& module);
+    ModuleText(const ModuleText&) = delete;
+
+    std::span<const std::wstring_view> Lines() const { return m_lines; }
+    std::span<const std::wstring_view> Lines(LineRange range) const;
+    LineRange DeclarationLines() const;
+    // From top to bottom.
+    const std::vector<Procedure>& Procedures() const { return m_procedures; }
+    // The name is empty in the declarations section.
+    Procedure ProcedureAt(int line) const;
+
+    // The procedure's statements, as lines that mean the same in another procedure.
+    std::vector<std::wstring> StatementLines(const Procedure& proc) const;
+    CodeSize Measure(LineRange range) const;
+
+private:
+    std::wstring m_text;
+    std::vector<std::wstring_view> m_lines;
+    std::vector<Procedure> m_procedures;
+};
+
 struct MeasuredPart {
     std::wstring name;
     CodeSize size;
 };
 
-// The name is empty in the declarations section, and when the IDE will not tell.
-ide::Procedure ProcedureAt(const ide::CodeModule& module, int line);
-// From top to bottom; a property once for each accessor.
-std::vector<ide::Procedure> ListProcedures(const ide::CodeModule& module);
-
-// The IDE gives Subs and Functions the same kind.
-bool IsSub(const ide::CodeModule& module, const ide::Procedure& proc);
-
-// With the comments and blank lines that the IDE counts to the procedure.
-LineRange ProcedureLines(const ide::CodeModule& module, const ide::Procedure& proc);
-LineRange DeclarationLines(const ide::CodeModule& module);
-// From the line after the declaration, however often that is continued, to the procedure's last line.
-LineRange LinesAfterDeclaration(const ide::CodeModule& module, const ide::Procedure& proc);
-std::vector<std::wstring> ReadLines(const ide::CodeModule& module, LineRange range);
-
-CodeSize Measure(const ide::CodeModule& module, LineRange range);
 // The procedures from top to bottom, then the declarations section.
 std::vector<MeasuredPart> MeasureModule(const ide::CodeModule& module);
 

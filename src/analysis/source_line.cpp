@@ -36,8 +36,17 @@ bool IsContinued(std::wstring_view line) {
     return line.substr(0, line.find_last_not_of(L' ') + 1).ends_with(L" _");
 }
 
-bool IsEndStatement(std::wstring_view text) {
-    return text == L"End Sub" || text == L"End Function" || text == L"End Property";
+bool TakeWord(std::wstring_view& code, std::wstring_view word) {
+    const auto withoutIndent = [](std::wstring_view text) {
+        while (text.starts_with(L' ') || text.starts_with(L'\t')) text.remove_prefix(1);
+        return text;
+    };
+    std::wstring_view rest = withoutIndent(code);
+    if (!EqualsNoCase(rest.substr(0, word.size()), word)) return false;
+    rest.remove_prefix(word.size());
+    if (!rest.empty() && IsNameCharacter(rest.front())) return false;
+    code = withoutIndent(rest);
+    return true;
 }
 
 }  // namespace vantrel

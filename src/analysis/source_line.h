@@ -37,7 +37,7 @@ std::vector<std::wstring> Statements(std::wstring_view line);
 bool IsCommentLine(std::wstring_view line);
 // Goes on in the next line.
 bool IsContinued(std::wstring_view line);
-// Exactly End Sub, End Function or End Property.
-bool IsEndStatement(std::wstring_view text);
+// If the code begins with that word, in any letter case, removes it and the blanks and tabs around it.
+bool TakeWord(std::wstring_view& code, std::wstring_view word);
 
 }  // namespace vantrel

@@ -1,8 +1,10 @@
 #include "formdesign/copy_with_code.h"
 
+#include <set>
+
 #include "analysis/procedures.h"
-#include "analysis/source_line.h"
 #include "common/messages.h"
+#include "platform/text.h"
 
 namespace vantrel {
 namespace {
@@ -11,33 +13,23 @@ ide::VBForm SelectedDesigner(const SharedState& state) {
     return ValueOr(ide::VBForm{}, [&] { return state.VBInst.SelectedVBComponent().Designer(); });
 }
 
-// The code between a Sub's declaration and its End Sub.
-std::vector<std::wstring> Body(const ide::CodeModule& module, const ide::Procedure& proc) {
-    std::vector<std::wstring> body;
-    for (const std::wstring& line : ReadLines(module, LinesAfterDeclaration(module, proc))) {
-        if (IsEndStatement(Statements(line).back())) {
-            // Other statements can stand before it on the same line.
-            const std::wstring before = line.substr(0, BareCode(line).rfind(L"End "));
-            if (!Trim(before).empty()) body.push_back(before);
-            break;
-        }
-        body.push_back(line);
-    }
-    return body;
-}
-
 void CopyEventCode(const SharedState& state, const std::wstring& oldName, const std::wstring& newName) {
     // A new member of the same control array is served by the procedures that are there.
     if (oldName.empty() || EqualsNoCase(oldName, newName)) return;
     const ide::CodeModule module = state.VBInst.SelectedVBComponent().CodeModule();
-    for (const ide::Procedure& proc : ListProcedures(module)) {
+    const ModuleText text(module);
+    // Deleting a control leaves its procedures, and a second one of a name would not compile.
+    std::set<std::wstring> taken;
+    for (const Procedure& proc : text.Procedures()) taken.insert(ToUpper(proc.name));
+
+    for (const Procedure& proc : text.Procedures()) {
         const auto pieces = Split(proc.name, L"_");
-        if (pieces.size() != 2 || pieces[0] != oldName) continue;
+        if (pieces.size() != 2 || pieces[0] != oldName || proc.keyword != L"Sub") continue;
+        const std::wstring event(pieces[1]);
+        if (!taken.insert(ToUpper(newName + L"_" + event)).second) continue;
         Attempt([&] {
-            if (!IsSub(module, proc)) return;
-            // Read first: the new procedure may go in above its source.
-            const auto body = Body(module, proc);
-            const int declaration = module.CreateEventProc(std::wstring(pieces[1]), newName);
+            const auto body = text.StatementLines(proc);
+            const int declaration = module.CreateEventProc(event, newName);
             if (!body.empty()) module.InsertLines(declaration + 1, Join(body, kCrLf));
         });
     }

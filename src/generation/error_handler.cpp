@@ -31,17 +31,11 @@ std::wstring HandlerRegion(const std::wstring& exitWord, const std::wstring& com
     return kCrLf + Region(lines) + kCrLf;
 }
 
-std::wstring ExitWord(const ide::CodeModule& module, const ide::Procedure& proc) {
-    if (proc.kind != ide::ProcKind::Proc) return L"Property";
-    return IsSub(module, proc) ? L"Sub" : L"Function";
-}
-
-std::optional<int> FindEndLine(const ide::CodeModule& module, LineRange body) {
-    const auto lines = ReadLines(module, body);
-    const auto end =
-        std::ranges::find_if(lines, [](auto& line) { return IsEndStatement(Trim(BareCode(line))); });
-    if (end == lines.end()) return std::nullopt;
-    return body.first + static_cast<int>(end - lines.begin());
+// A second definition would not compile, wherever the first one stands.
+bool DefinesDebugMode(const ModuleText& text) {
+    return std::ranges::any_of(text.Lines(), [](std::wstring_view line) {
+        return TakeWord(line, L"#Const") && TakeWord(line, L"DebugMode");
+    });
 }
 
 }  // namespace
@@ -49,20 +43,16 @@ std::optional<int> FindEndLine(const ide::CodeModule& module, LineRange body) {
 void InsertErrorHandler(const SharedState& state) {
     const auto proc = RequireProcedure(state);
     if (!proc) return;
+    if (!proc->body) return ShowNoProcedureHint(state);
     const ide::CodeModule module = ActiveModule(state);
     const auto component = ValueOr(std::wstring(), [&] { return state.VBInst.SelectedVBComponent().Name(); });
-    const LineRange body = LinesAfterDeclaration(module, *proc);
-    const auto endLine = FindEndLine(module, body);
-    if (!endLine) return;
 
-    // From the bottom up, so that no line number depends on an insertion that may have failed.
-    InsertCode(state, HandlerRegion(ExitWord(module, *proc), component, proc->name), *endLine);
-    InsertCode(state, Region({L"On error goto ErrHandle"}), body.first);
-    Attempt([&] {
-        if (!CodeLineExists(state, kDebugSwitch)) InsertCode(state, Region({kDebugSwitch}), 1);
-    });
-    // By name: the lines added at the top may have left the cursor in another procedure.
-    FormatProc(state, *proc);
+    // From the bottom up, so that no line number depends on an insertion that may have failed. A failure of
+    // the first ends the command: the jump would not compile without its label.
+    module.InsertLines(proc->body->end, HandlerRegion(std::wstring(proc->keyword), component, proc->name));
+    InsertCode(state, Region({L"On error goto ErrHandle"}), proc->body->first);
+    FormatProcAt(state, proc->code.first);
+    if (!DefinesDebugMode(ModuleText(module))) InsertCode(state, Region({kDebugSwitch}), 1);
 }
 
 }  // namespace vantrel

@@ -74,7 +74,8 @@ Lines ProcedureHeader(const SharedState& state, const std::wstring& name, const 
 // Those of our three Option statements whose kind the module lacks: a second one would not compile.
 Lines MissingOptions(const ide::CodeModule& module) {
     Lines options = {L"Option Explicit ", L"Option Base 0 ", L"Option Compare Binary "};
-    for (const std::wstring& line : ReadLines(module, DeclarationLines(module))) {
+    const ModuleText text(module);
+    for (const std::wstring_view line : text.Lines(text.DeclarationLines())) {
         for (const std::wstring& statement : Statements(line)) {
             auto words = Split(Trim(statement, L" \t"), L" ");
             std::erase(words, L"");
@@ -121,7 +122,7 @@ void InsertProcedureHeader(const SharedState& state) {
     const auto proc = RequireProcedure(state);
     if (!proc) return;
     const ide::CodeModule module = ActiveModule(state);
-    const int line = module.ProcBodyLine(*proc);
+    const int line = proc->code.first;
     CFunAnalyse declaration(state);
     if (!declaration.GetFunInfor(JoinedDeclaration(module, line))) return;
 

@@ -4,10 +4,14 @@
 
 namespace vantrel {
 
-std::optional<ide::Procedure> RequireProcedure(const SharedState& state) {
-    ide::Procedure proc = GetCurrentProcName(state);
-    if (!proc.name.empty()) return proc;
+void ShowNoProcedureHint(const SharedState& state) {
     ShowHint(state.screen, L"请在有效函数或者过程中使用本功能！");
+}
+
+std::optional<Procedure> RequireProcedure(const SharedState& state) {
+    Procedure proc = GetCurrentProcName(state);
+    if (!proc.name.empty()) return proc;
+    ShowNoProcedureHint(state);
     return std::nullopt;
 }
 

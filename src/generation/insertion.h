@@ -8,8 +8,9 @@
 
 namespace vantrel {
 
+void ShowNoProcedureHint(const SharedState& state);
 // The procedure at the cursor. If there is none, tells the user.
-std::optional<ide::Procedure> RequireProcedure(const SharedState& state);
+std::optional<Procedure> RequireProcedure(const SharedState& state);
 
 // The text with the line ends that the IDE expects.
 std::wstring WithCrLf(std::wstring_view text);

@@ -40,15 +40,15 @@ private:
 
 void ListFindings(const SharedState& state, const ide::CodeModule& module, const PrefixRules& rules) {
     const auto component = ValueOr(std::wstring(), [&] { return state.VBInst.SelectedVBComponent().Name(); });
+    const bool namesProcedures = IsCodeWindowActive(state, false);
+    const ModuleText text(module);
     DeclarationScanner scanner;
-    for (int line = 1, count = module.CountOfLines(); line <= count; ++line) {
-        Attempt([&] {
-            for (const auto& [name, type] : scanner.Scan(module.Lines(line))) {
-                if (!rules.MissingPrefix(type, name)) continue;
-                state.gdocCodeRule.Call(L"AddItem", component, GetCurrentProcName(state, line).name, line,
-                                        name, type);
-            }
-        });
+    for (int line = 1; line <= std::ssize(text.Lines()); ++line) {
+        for (const auto& [name, type] : scanner.Scan(text.Lines()[line - 1])) {
+            if (!rules.MissingPrefix(type, name)) continue;
+            const std::wstring proc = namesProcedures ? text.ProcedureAt(line).name : L"";
+            Attempt([&] { state.gdocCodeRule.Call(L"AddItem", component, proc, line, name, type); });
+        }
     }
 }
 

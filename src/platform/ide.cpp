@@ -2,12 +2,6 @@
 
 namespace vantrel::ide {
 
-Procedure CodeModule::ProcOfLine(int line, ProcKind guess) const {
-    int kind = static_cast<int>(guess);
-    std::wstring name = Call(L"ProcOfLine", line, &kind).Text();
-    return {std::move(name), static_cast<ProcKind>(kind)};
-}
-
 CodePane CodeModule::CodePane() const {
     return {Call(L"CodePane").AsObject()};
 }

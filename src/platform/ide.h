@@ -22,12 +22,6 @@ struct Selection {
     int startLine = 0, startColumn = 0, endLine = 0, endColumn = 0;
 };
 
-// The accessors of a property share its name, so it takes both to tell a procedure.
-struct Procedure {
-    std::wstring name;
-    ProcKind kind = ProcKind::Proc;
-};
-
 struct CodePane;
 
 struct CodeModule : Object {
@@ -36,19 +30,10 @@ struct CodeModule : Object {
     std::wstring Lines(int start, int count = 1) const { return Call(L"Lines", start, count).Text(); }
     void InsertLines(int line, const std::wstring& text) const { Call(L"InsertLines", line, text); }
     void ReplaceLine(int line, const std::wstring& text) const { Call(L"ReplaceLine", line, &text); }
-    Procedure ProcOfLine(int line, ProcKind guess) const;
-    int ProcStartLine(const Procedure& proc) const { return Ask(L"ProcStartLine", proc); }
-    int ProcBodyLine(const Procedure& proc) const { return Ask(L"ProcBodyLine", proc); }
-    int ProcCountLines(const Procedure& proc) const { return Ask(L"ProcCountLines", proc); }
     int CreateEventProc(const std::wstring& event, const std::wstring& object) const {
         return Call(L"CreateEventProc", event, object).Number();
     }
     ide::CodePane CodePane() const;
-
-private:
-    int Ask(MemberName member, const Procedure& proc) const {
-        return Call(member, proc.name, static_cast<int>(proc.kind)).Number();
-    }
 };
 
 struct CodePane : Object {

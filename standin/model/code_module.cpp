@@ -23,6 +23,15 @@ bool IsBlankOrComment(std::wstring_view line) {
     return line.empty() || line.starts_with(L'\'') || StartsWithWord(line, L"Rem");
 }
 
+// The editor changes the case of keywords. The stand-in does so only for the truth value of a #Const.
+std::wstring AsReadBack(std::wstring_view line) {
+    std::wstring text(line);
+    const size_t last = text.find_last_of(L" =") + 1;
+    if (StartsWithWord(line, L"#Const") && (line.substr(last) == L"true" || line.substr(last) == L"false"))
+        text[last] = ToUpper(text[last]);
+    return text;
+}
+
 // The name and the kind, if the line declares a procedure.
 std::optional<std::pair<std::wstring, int>> ParseDeclaration(std::wstring_view line) {
     const auto take = [&line](std::wstring_view word) {
@@ -39,7 +48,8 @@ std::optional<std::pair<std::wstring, int>> ParseDeclaration(std::wstring_view l
         kind = -1;
     }
     const std::wstring_view name = line.substr(0, line.find_first_of(L" (:'$%&!#@"));
-    if (kind < 0 || name.empty()) return std::nullopt;
+    // A member of a Type may be called Sub or Function.
+    if (kind < 0 || name.empty() || vantrel::EqualsNoCase(name, L"As")) return std::nullopt;
     return std::pair(std::wstring(name), kind);
 }
 
@@ -141,7 +151,7 @@ void CodeModule::InsertLines(int line, std::wstring_view text) {
 
     const bool movesCursor = !m_lines.empty();
     const auto first = m_lines.insert(m_lines.begin() + line - 1, texts.size(), Line{});
-    for (size_t i = 0; i < texts.size(); ++i) first[i].text = texts[i];
+    for (size_t i = 0; i < texts.size(); ++i) first[i].text = AsReadBack(texts[i]);
     for (int* selected : {&component.pane->selection.startLine, &component.pane->selection.endLine}) {
         if (movesCursor && *selected >= line) *selected += static_cast<int>(texts.size());
     }

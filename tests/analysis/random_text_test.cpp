@@ -68,5 +68,28 @@ TEST_F(RandomTextTest, TheParserAndTheTokenizerTakeAnything) {
     }
 }
 
+TEST_F(RandomTextTest, TheProceduresShareOutEveryLineOfAnyModule) {
+    std::mt19937 random(3);
+    const Texts shapes = {L"Sub A()", L"Sub B(): ", L"End Sub", L"#If X Then", L"#Else", L"#End If",
+                          L"x _",     L" _",        L""};
+    auto& component = AddModule(L"");
+    for (int i = 0; i < 2000; ++i) {
+        Texts lines(random() % 16);
+        for (auto& line : lines)
+            line = shapes[random() % shapes.size()] + (random() % 3 ? L"" : RandomLine(random));
+        component.module->SetText(Join(lines, kCrLf));
+        const ModuleText text({component.module->Self()});
+        int next = text.DeclarationLines().end;
+        for (const Procedure& proc : text.Procedures()) {
+            const LineRange body = proc.body.value_or(proc.code);
+            ASSERT_TRUE(std::ranges::is_sorted(
+                std::vector{next, proc.code.first, body.first, body.end, proc.code.end, proc.lines.end}));
+            ASSERT_EQ(std::exchange(next, proc.lines.end), proc.lines.first);
+            text.StatementLines(proc);
+        }
+        ASSERT_EQ(next, component.module->CountOfLines() + 1);
+    }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -54,7 +54,7 @@ TEST_F(InsertionTest, TheErrorHandlerWrapsAContinuedProcedure) {
     Click(i_CodeError);
     EXPECT_EQ(Code(),
               LR"(REM <CodeVantrel>
-#Const DebugMode = false
+#Const DebugMode = False
 REM <\CodeVantrel>
 Function F(a, _
    b) ' no Sub
@@ -79,21 +79,100 @@ ErrHandle:
 End Function ' F)");
 }
 
-TEST_F(InsertionTest, TheErrorHandlerNeedsAnEndLineOfTheProceduresOwn) {
+// The code with each of our regions, and the empty lines around it, cut down to the region's first line.
+std::wstring Outline(const std::wstring& code) {
+    Texts kept;
+    int intoRegion = 0;
+    for (const auto line : Split(code, L"\n")) {
+        if (intoRegion > 0 || Trim(line) == L"REM <CodeVantrel>") ++intoRegion;
+        if (intoRegion == 2 || (intoRegion == 0 && !line.empty())) kept.emplace_back(line);
+        if (Trim(line) == L"REM <\\CodeVantrel>") intoRegion = 0;
+    }
+    return Join(kept, L"|");
+}
+
+TEST_F(InsertionTest, TheErrorHandlerGoesIntoTheProcedureAtTheCursor) {
+    const std::wstring on = L"   On error goto ErrHandle|";
+    const std::tuple<std::wstring, std::vector<int>, std::wstring> cases[] = {
+        {L"Sub A()\n100 End Sub: Rem x\nSub B()\ny\nEnd Sub",
+         {2},
+         L"Sub A()|" + on + L"   Exit Sub|100 End Sub: Rem x|Sub B()|y|End Sub"},
+        {L"Property Get A()\nEnd Property",
+         {2},
+         L"Property Get A()|" + on + L"   Exit Property|End Property"},
+        {L"Sub Z()\nEnd Sub\n#If VBA7 Then\nFunction A(p As LongPtr)\n#Else\nFunction A(p As _\nLong)\n#End "
+         L"If\nx\nEnd Function",
+         {3, 4, 6, 9, 10},
+         L"Sub Z()|End Sub|#If VBA7 Then|Function A(p As LongPtr)|#Else|Function A(p As _|   Long)|#End If|" +
+             on + L"   x|   Exit Function|End Function"},
+        {L"#If A Then\n#If B Then\nSub A()\n#Else\nSub A(b)\n#End If\n#Else\nSub A(c)\n#End If\n#If C "
+         L"Then\nx\n#End If\nEnd Sub",
+         {3, 11},
+         L"#If A Then|#If B Then|Sub A()|#Else|Sub A(b)|#End If|#Else|Sub A(c)|#End If|" + on +
+             L"#If C Then|   x|#End If|   Exit Sub|End Sub"},
+        {L"#If A Then\nSub A()\nx\nEnd Sub\n#Else\nSub A()\ny\nEnd Sub\n#End If",
+         {6, 7, 8},
+         L"#If A Then|Sub A()|x|End Sub|#Else|Sub A()|" + on + L"   y|   Exit Sub|End Sub|#End If"},
+    };
+    for (const auto& [code, cursorLines, expected] : cases) {
+        for (const int line : cursorLines) {
+            AddModule(code);
+            PutCursor(line);
+            // An editor may well leave the cursor somewhere else after an insertion.
+            standin::Scriptable::observer = [&](std::wstring_view member) {
+                if (member == L"InsertLines") PutCursor(1);
+            };
+            Click(i_CodeError);
+            EXPECT_EQ(Outline(Code()), L"#Const DebugMode = False|" + expected) << line;
+        }
+    }
+}
+
+TEST_F(InsertionTest, AnErrorHandlerThatCannotBePlacedChangesNothing) {
     for (const wchar_t* code :
-         {L"Sub A(): End Sub\nSub B()\nEnd Sub", L"Sub A()\nx\nSub B()\nEnd Sub", L"Sub A(x, _"}) {
+         {L"Sub A(): End Sub\nSub B()\nEnd Sub", L"Sub A()\nx\nSub B()\nEnd Sub", L"Sub A(x, _",
+          L"Sub A()\nx 1: End Sub", L"Sub A()\n#If B Then\nEnd Sub\n#Else\nEnd Sub\n#End If"}) {
         AddModule(code);
         Click(i_CodeError);
         EXPECT_EQ(Code(), code);
+        EXPECT_EQ(std::exchange(screen.messages, {}),
+                  (std::vector<ShownMessage>{
+                      {L"请在有效函数或者过程中使用本功能！", 16448, L"Coding Vantrel V1.10"}}));
     }
-    for (const std::wstring kind : {L"Sub", L"Property"}) {
-        AddModule(L"  #Const DebugMode = false\n" + kind + (kind == L"Sub" ? L"" : L" Get") + L" A()\nEnd " +
-                  kind);
+    auto& module = AddModule(L"Sub A()\nx\nEnd Sub");
+    standin::Scriptable::observer = [insertions = 0](std::wstring_view member) mutable {
+        if (member == L"InsertLines" && ++insertions == 1) throw Error(7, L"Out of memory");
+    };
+    Click(i_CodeError);
+    EXPECT_FALSE(module.isDirty);
+}
+
+TEST_F(InsertionTest, TheErrorHandlerDefinesDebugModeOnlyOnce) {
+    const std::pair<std::wstring, bool> cases[] = {
+        {L"  #Const DebugMode = True", true},  {L"#const\tdebugmode=1 ' on", true},
+        {L"' #Const DebugMode = True", false}, {L"#Const DebugMode2 = True", false},
+        {L"Const DebugMode = 1", false},
+    };
+    for (const auto& [line, defines] : cases) {
+        AddModule(line + L"\nSub A()\nEnd Sub");
         PutCursor(3);
         Click(i_CodeError);
-        EXPECT_NE(Code().find(L"Exit " + kind), std::wstring::npos);
-        EXPECT_TRUE(Code().starts_with(L"  #Const"));
+        Click(i_CodeError);
+        EXPECT_TRUE(Outline(Code()).starts_with((defines ? L"" : L"#Const DebugMode = False|") + line +
+                                                L"|Sub A()|   On"))
+            << ToUtf8(Code());
     }
+}
+
+TEST_F(InsertionTest, TheHeaderAndTheIndentingGoToTheSecondProcedureOfAName) {
+    const std::wstring first = L"#If A Then\nSub A(a)\nx\nEnd Sub\n#Else\n";
+    AddModule(first + L"Sub A(b)\ny\n End Sub ' A\n#End If\nSub B()\nz\nEnd Sub");
+    PutCursor(7);
+    Click(i_SubCodeFormat);
+    Click(i_FunComments, [](Form&) {});
+    EXPECT_TRUE(Code().starts_with(first + L"\n'/*"));
+    EXPECT_NE(Code().find(L"'            b\n"), std::wstring::npos);
+    EXPECT_TRUE(Code().ends_with(L"*/\n\nSub A(b)\n   y\nEnd Sub ' A\n#End If\nSub B()\nz\nEnd Sub"));
 }
 
 TEST_F(InsertionTest, TheProcedureHeaderDescribesTheDeclaration) {

@@ -24,6 +24,37 @@ TEST_F(RecordingTest, EachAccessorIsARowAndTheRowsAddUpToTheModule) {
               }));
 }
 
+TEST_F(RecordingTest, EachProcedureUnderIfHasItsOwnRow) {
+    AddModule(
+        LR"(Private Type T
+   sUB As Long
+End Type
+Private Declare Sub Sleep Lib "k" ()
+#If A Then
+Sub Twice()
+End Sub
+Private Static Function Between$()
+   x = ": End Function" ' Sub NoProcedure() _
+Sub StillTheComment()
+End Function
+#Else
+Sub Twice()
+End Sub
+#End If
+
+' Two heads
+#If VBA7 Then
+Friend Property Get One(p As LongPtr)
+#Else
+Friend Property _
+   Get One(p As Long)
+#End If
+End Property)");
+    RecCurPrjCodeSize(state);
+    EXPECT_EQ(Query(L"SELECT SubName, AllSize FROM CodingSize"),
+              (Texts{L"Twice|2", L"Between|4", L"Twice|4", L"One|9", L"声明部分|5"}));
+}
+
 TEST_F(RecordingTest, AProjectsRowsAreReplacedWholeOrNotAtAll) {
     const auto rows = [&] { return Query(L"SELECT ProjectName, ModuleName FROM CodingSize"); };
     AddModule(L"Dim n");
