@@ -66,7 +66,9 @@ job_ide() {
 job_tour() {
     job_ide "$1" --print --click 程序代码自动缩排 --print --click 代码规模度量 | tr -d '\r' &
     local status=0
-    timeout 60 env LC_ALL=C.UTF-8 xdotool search --sync --onlyvisible --name 代码规模度量 >/dev/null || status=$?
+    # Again and again: a window that goes away during a search ends xdotool with BadWindow.
+    timeout 60 env LC_ALL=C.UTF-8 sh -c \
+        'until xdotool search --onlyvisible --name 代码规模度量; do sleep 0.5; done' >/dev/null 2>&1 || status=$?
     sleep 2  # For the painting.
     import -window root -trim "$2"
     ((status == 0)) || echo "The report did not open. $2 shows what did." >&2

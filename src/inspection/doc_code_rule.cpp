@@ -49,7 +49,12 @@ void docCodeRule::SortListView(int column) {
 }
 
 void docCodeRule::ScrollToFinding(int row) const {
-    if (oVBCom) Attempt([&] { oVBCom.CodeModule().CodePane().SetTopLine(LineOf(ListView1.Rows().at(row))); });
+    if (!oVBCom) return;
+    Attempt([&] {
+        // First: asking for the code pane can raise an event that empties the list.
+        const int line = LineOf(ListView1.Rows().at(row));
+        oVBCom.CodeModule().CodePane().SetTopLine(line);
+    });
 }
 
 }  // namespace vantrel

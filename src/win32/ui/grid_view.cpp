@@ -35,8 +35,7 @@ LRESULT GridView::OnMessage(const Message& message) {
             OnScrollBar(message.id == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(message.wParam));
             return 0;
         case WM_MOUSEWHEEL:
-            Scroll({m_model.TopLeft().row - GET_WHEEL_DELTA_WPARAM(message.wParam) * 3 / WHEEL_DELTA,
-                    m_model.TopLeft().col});
+            OnWheel(GET_WHEEL_DELTA_WPARAM(message.wParam));
             return 0;
         case WM_KEYDOWN:
             OnKey(static_cast<int>(message.wParam));
@@ -147,6 +146,14 @@ void GridView::OnScrollBar(int bar, int request) {
     if (request == SB_TOP) position = info.nMin;
     if (request == SB_BOTTOM) position = info.nMax;
     Scroll(topLeft);
+}
+
+// A touchpad sends steps that are each less than a row.
+void GridView::OnWheel(int delta) {
+    constexpr int kDeltaPerRow = WHEEL_DELTA / 3;
+    m_wheelDelta += delta;
+    Scroll({m_model.TopLeft().row - m_wheelDelta / kDeltaPerRow, m_model.TopLeft().col});
+    m_wheelDelta %= kDeltaPerRow;
 }
 
 void GridView::GoTo(Cell cell) {

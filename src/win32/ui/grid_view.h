@@ -24,11 +24,13 @@ private:
     void UpdateScrollBars();
     void Scroll(Cell topLeft);
     void OnScrollBar(int bar, int request);
+    void OnWheel(int delta);
     void GoTo(Cell cell);
     void OnKey(int key);
     void OnClick(const Message& message);
 
     bool m_repaintRequested = false;
+    int m_wheelDelta = 0;  // Not yet scrolled.
 };
 
 }  // namespace vantrel::win32

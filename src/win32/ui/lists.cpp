@@ -115,6 +115,7 @@ void NativeListView::ShowSelection() {
 }
 
 LRESULT NativeListView::OnNotify(NMHDR& header) {
+    if (header.code == LVN_ODFINDITEMW) return -1;  // Or every letter typed would select the first row.
     if (header.code == LVN_GETDISPINFOW) {
         LVITEMW& item = reinterpret_cast<NMLVDISPINFOW&>(header).item;
         if (item.mask & LVIF_TEXT) {
