@@ -79,7 +79,9 @@ EventSource::EventSource(std::uint32_t interfaceId, EventSignal& signal)
 
 vantrel::Subscription EventSource::Subscribe(vantrel::EventInterface events, vantrel::EventHandler handler) {
     if (static_cast<std::uint32_t>(events) != interfaceId) throw NotSupported();
-    return m_listeners.Subscribe(std::move(handler));
+    const auto listening = std::make_shared<vantrel::Subscription>(m_listeners.Subscribe(std::move(handler)));
+    ++attachedSinks;
+    return vantrel::Subscription([listening] { --attachedSinks; });
 }
 
 }  // namespace standin

@@ -127,7 +127,8 @@ public:
     EventSource(std::uint32_t interfaceId, EventSignal& signal);
     vantrel::Subscription Subscribe(vantrel::EventInterface events, vantrel::EventHandler handler) override;
 
-    const std::uint32_t interfaceId;  // The IID's first field.
+    static inline int attachedSinks = 0;  // Of all sources.
+    const std::uint32_t interfaceId;      // The IID's first field.
 
 private:
     EventSignal m_listeners;

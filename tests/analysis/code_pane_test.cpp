@@ -30,6 +30,7 @@ TEST_F(FormatCommandTest, TheProcedureCommandStaysWithinTheAccessorAtTheCursor) 
 
     Show(module);
     Select({6, 2, 7, 3});
+    MoveCursorOn(L"ReplaceLine");
     Click(i_SubCodeFormat);
     EXPECT_EQ(
         Code(),

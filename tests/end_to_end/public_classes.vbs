@@ -33,10 +33,11 @@ Expect "WordInLine", analyse.WordInLine(Split("Private Sub X", " "), "SUB"), Tru
 Set hook = CreateObject("CodeVantrel.clsCmdEvent")
 Set hook.BarControl = engine
 Expect "BarControl", hook.BarControl Is engine, True
-handled = False
-cancel = True
+' The flags come back as Booleans. Wine's script host cannot listen to the event itself.
+handled = 0
+cancel = 1
 hook.CmdClick engine, handled, cancel
-Expect "flags", handled & cancel, False & True
+Expect "flags", TypeName(handled) & handled & cancel, "Boolean" & False & True
 
 Set tabOrder = CreateObject("CodeVantrel.docTabOrder")
 tabOrder.GetNameAndIndex "Option1(2) - 'Left'", name, index

@@ -109,6 +109,12 @@ TEST_F(ConnectedServerTest, ACommandEventObjectRaisesClicksWithTheirFlags) {
     Control(L"Standard", L"Run").Click();
     EXPECT_EQ(listener->clicked, L"Run");
     EXPECT_TRUE(Control(L"Standard", L"Run").enabled);
+
+    int handled = 0, cancelDefault = 0;
+    hook.Call(L"CmdClick", Wrap(standin::DispatchOf(Control(L"Standard", L"Stop").Self()).Get()), &handled,
+              &cancelDefault);
+    EXPECT_EQ(listener->clicked, L"Stop");
+    EXPECT_TRUE(!handled && cancelDefault);
 }
 
 }  // namespace

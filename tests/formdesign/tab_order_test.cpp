@@ -58,9 +58,13 @@ TEST_F(TabOrderTest, FollowsTheIdesEventsWhileItIsVisible) {
     designer.Copy();
     designer.DeleteSelected();
     designer.Paste();
+    EXPECT_EQ(Listed(), L"Opt(2) - 'a (b)',Text10,txtName,Lbl");
+
+    list.Select(3);
+    tabOrder->cmdUp.Click();
     ide->Select(nullptr);
     ide->Select(&form);
-    EXPECT_EQ(Listed(), L"Opt(2) - 'a (b)',Text10,txtName,Lbl");
+    EXPECT_EQ(Listed(), L"Opt(2) - 'a (b)',Text10,Lbl,txtName") << "An order that is not applied yet stays.";
 
     AddModule(L"");
     EXPECT_EQ(Listed(), L"");

@@ -118,10 +118,7 @@ TEST_F(InsertionTest, TheErrorHandlerGoesIntoTheProcedureAtTheCursor) {
         for (const int line : cursorLines) {
             AddModule(code);
             PutCursor(line);
-            // An editor may well leave the cursor somewhere else after an insertion.
-            standin::Scriptable::observer = [&](std::wstring_view member) {
-                if (member == L"InsertLines") PutCursor(1);
-            };
+            MoveCursorOn(L"InsertLines");
             Click(i_CodeError);
             EXPECT_EQ(Outline(Code()), L"#Const DebugMode = False|" + expected) << line;
         }
@@ -233,6 +230,11 @@ TEST_F(InsertionTest, BlockMarksTakeTheEndLineOnlyWhenTheColumnsDiffer) {
         Select(selection);
         Click(id);
         EXPECT_EQ(Code(), expected);
+
+        AddModule(L"Sub A()\nx\ny\nEnd Sub");
+        Select({2, 1, 3, 1});
+        Click(id);
+        EXPECT_TRUE(Code().ends_with(L"\n   y\nEnd Sub")) << "The procedure is re-indented.";
     }
 }
 

@@ -40,6 +40,19 @@ TEST_F(ConnectTest, BuildsThePopupsAndTheToolbar) {
     EXPECT_EQ(Popups(L"Controls"), L"4|表单设计[&D]5|控件检查[&I]");
     EXPECT_EQ(Popups(L"Immediate Window"), L"4|清除立即窗口内容[&C]");
 
+    const std::pair<ToolBarIndex, std::string> popupsByAnItem[] = {
+        {i_About, " :104 :105"},
+        {i_ProComments, " :111 :125|:126 :127|:133"},
+        {i_CodeFOR, " :113 :132 :114 :130 :124|:131 :117|:110 :129"},
+        {i_FormDesignCodeCopy, " :119 :120|:118"},
+        {i_CodeCheck, " :116 :115"},
+        {i_CodeCheckInForm, " :116 :115"},
+        {i_ClearImm, "|:123"},
+        {i_CodeMeasure, " :106|:107 :128 :108"},
+        {i_IDETips, " :102 :102 :122 :121|:103 :100"},
+    };
+    for (const auto& [id, looks] : popupsByAnItem) EXPECT_EQ(Looks(Item(id).parent), looks);
+
     const standin::Bar& toolbar = ide->bars->Named(L"Code Vantrel");
     EXPECT_EQ(
         Looks(toolbar),

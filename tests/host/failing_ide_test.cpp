@@ -21,7 +21,8 @@ struct FailingIdeTest : AddInTest {
                 standin::Component& form = Prepare();
                 calls = 0;
                 standin::Scriptable::observer = [&](std::wstring_view) {
-                    ASSERT_LT(++calls, 100000) << "It hangs.";
+                    // Nothing less ends a loop that skips its failures.
+                    GTEST_CHECK_(++calls < 100000) << "It hangs.";
                     if (lasting ? calls > failing : calls == failing + 1) throw Error(-2147467259, L"Failed");
                 };
                 EXPECT_NO_THROW(action());
@@ -88,14 +89,19 @@ TEST_F(FailingIdeTest, NorDoConnectionAndShutdown) {
     ForEveryFailure(
         [&] {
             ConnectAddIn();
+            TimeRecordTick();
+            connect.AddinInstance_OnBeginShutdown();
             connect.AddinInstance_OnDisconnection();
         },
         [&] {
             EXPECT_TRUE(clock.timers.empty());
+            EXPECT_EQ(standin::EventSource::attachedSinks, 0);
             const auto addIns = ide->addIns;
             ide = std::make_shared<standin::Ide>(static_cast<standin::Shell&>(*this));
             ide->addIns = addIns;
         });
+    EXPECT_EQ(Query(L"SELECT DISTINCT ModuleName FROM CodingSize JOIN CodingTime USING (ModuleName)"),
+              Texts{L"Form1"});
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ Dim last As Long)");
 
 TEST_F(NamingTest, FindingsSortAndLeadToTheirLineUntilAnotherComponentIsActivated) {
     auto& module = AddModule(std::wstring(8, L'\n') + L"Dim b As Long\nDim C As Long\nDim a As Long");
+    Select({9, 2, 10, 3});
+    MoveCursorOn(L"Lines");
     Click(i_CodeCheck);
+    EXPECT_EQ(module.pane->selection, (standin::Selection{9, 2, 10, 3}));
     ListView& list = codeRule->ListView1;
     const auto clickHeader = [&](int column) {
         list.onColumnClick(column);

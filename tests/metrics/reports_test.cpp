@@ -25,6 +25,7 @@ TEST_F(ReportsTest, CodeSizeShowsTheModuleAndTheProjectAndExportsTheTabInFront) 
         EXPECT_EQ(Flatten(dialog.MSFlexGrid2).at(0),
                   L"项目名称|模块名称|过程名称|总代码行|有效代码行|空行|注释行");
         EXPECT_EQ(Shading(dialog.MSFlexGrid2), L"#.#.#.#");
+        EXPECT_TRUE(dialog.MSFlexGrid2.boldHeader);
 
         screen.fileToChoose = L"module.csv";
         dialog.cmdExport.Click();
@@ -60,6 +61,19 @@ TEST_F(ReportsTest, AReportThatIsNotCurrentSaysWhy) {
         Click(id, [](Form&) {});
         ASSERT_EQ(screen.messages.size(), 1u);
         EXPECT_TRUE(screen.messages[0].text.ends_with(L"\r\nfull"));
+    }
+}
+
+TEST_F(ReportsTest, TheTimeReportsOpenSortedShadedAndWithABoldHeader) {
+    // The database gives these in the order of texts.
+    Query(L"INSERT INTO CodingTime (ProjectName, TimeType) VALUES ('10', '设计时间'), ('9', '设计时间')");
+    for (const auto id : {i_EffortMeasure, i_ProduceMeasure}) {
+        Click<frmTimeReport>(id, [](auto& dialog) {
+            const Grid& grid = dialog.MSHFlexGrid1;
+            EXPECT_EQ(grid.TextMatrix(1, 0), L"9");
+            EXPECT_EQ(Shading(grid), L"#.#.");
+            EXPECT_TRUE(grid.boldHeader);
+        });
     }
 }
 

@@ -146,6 +146,12 @@ void AddInTest::Refuse(std::wstring member, int callsToAllow) {
     };
 }
 
+void AddInTest::MoveCursorOn(std::wstring member) {
+    standin::Scriptable::observer = [=, this](std::wstring_view called) {
+        if (called == member) PutCursor(1);
+    };
+}
+
 void AddInTest::TimeRecordTick(int seconds) {
     clock.ticks += seconds * 1000;
     clock.timers.back().tick();

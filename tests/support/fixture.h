@@ -58,6 +58,9 @@ public:
     // Makes the IDE refuse calls of that member, after letting some pass.
     void Refuse(std::wstring member, int callsToAllow = 0);
 
+    // Makes calls of that member leave the cursor in the first line, as an editor may.
+    void MoveCursorOn(std::wstring member);
+
     void AutoSaveTick() { clock.timers.front().tick(); }
     // Lets that much time pass first.
     void TimeRecordTick(int seconds = 2);
