@@ -65,6 +65,31 @@ TEST(ServerTest, TheTypeLibraryHoldsToolBarIndex) {
     EXPECT_EQ(members[L"i_CodeSELECT"], 64);
 }
 
+#ifndef _WIN64
+// An exception that cannot be unwound aborts the process.
+TEST(ServerTest, ExceptionsWorkWithOrWithoutTheCompilersRuntimeDll) {
+    using Library = Unique<HMODULE, FreeLibrary>;
+    const auto loadThrowAndUnload = [] {
+        {
+            const Library dll(LoadLibraryW(DllPath().c_str()));
+            void* address = reinterpret_cast<void*>(GetProcAddress(dll.get(), "DllGetClassObject"));
+            ASSERT_TRUE(address);
+            EXPECT_EQ(reinterpret_cast<LPFNGETCLASSOBJECT>(address)(CLSID_NULL, IID_IUnknown, nullptr),
+                      E_POINTER);
+        }
+        EXPECT_FALSE(GetModuleHandleW(L"CodeVantrel.dll"));
+    };
+    CoFreeUnusedLibrariesEx(0, 0);
+    ASSERT_FALSE(GetModuleHandleW(L"CodeVantrel.dll") || GetModuleHandleW(L"libgcc_s_dw2-1.dll"));
+    loadThrowAndUnload();
+
+    const Library threads(LoadLibraryW(L"Z:" LIBWINPTHREAD)), runtime(LoadLibraryW(L"Z:" LIBGCC));
+    ASSERT_TRUE(runtime);
+    loadThrowAndUnload();
+    loadThrowAndUnload();
+}
+#endif
+
 using ConnectedServerTest = IdeTest;
 
 TEST_F(ConnectedServerTest, ConnectsPublicMembersWork) {

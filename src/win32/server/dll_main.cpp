@@ -1,4 +1,6 @@
 // The DLL's entry points.
+#include <cstdlib>
+
 #include "win32/base/window.h"
 #include "win32/server/registration.h"
 #include "win32/server/server.h"
@@ -53,6 +55,21 @@ static ULONGLONG WINAPI TickCount64() {
     return GetTickCount();
 }
 decltype(&TickCount64) gTickCount64Import asm("__imp__GetTickCount64@0") = TickCount64;
+
+// The compiler's start-up code hands our unwind tables to libgcc_s_dw2-1.dll if that happens to be loaded.
+// The unwinder that is linked into us then has none, and aborts at the first exception. The linker calls
+// this in its place (--wrap), before any constructor.
+extern "C" {
+extern const char kUnwindTables[] asm(".startof..eh_frame");
+void __register_frame_info(const void* tables, void* record);
+void* __deregister_frame_info(const void* tables);
+
+void __wrap___gcc_register_frame() {
+    static void* record[16];  // For the unwinder's own use; it needs fewer than half.
+    __register_frame_info(kUnwindTables, record);
+    std::atexit([] { __deregister_frame_info(kUnwindTables); });
+}
+}
 #endif
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* processIsEnding) {
