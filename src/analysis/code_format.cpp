@@ -17,11 +17,6 @@ constexpr int kStep = 3;
 constexpr int kMaxIndent = INT16_MAX / kStep * kStep;
 constexpr Word kColon = L":";
 
-template <class... Keywords>
-bool IsOneOf(Word word, const Keywords&... keywords) {
-    return (EqualsNoCase(word, Word(keywords, std::size(keywords) - 1)) || ...);
-}
-
 int WordIndex(Words words, Word keyword) {
     const auto found = std::ranges::find_if(words, [&](Word word) { return EqualsNoCase(word, keyword); });
     return found == words.end() ? -1 : static_cast<int>(found - words.begin());

@@ -12,10 +12,11 @@ constexpr std::wstring_view kKeywords[] = {L"Sub", L"Function", L"Property"};
 // A line together with the lines that continue it.
 struct LogicalLine {
     LineRange lines;
-    size_t begin, end;  // In the module's text.
-    std::wstring code;  // Bare, and with blanks in place of the continuations.
+    size_t begin, end;       // In the module's text.
+    std::wstring_view code;  // Empty for a comment. Positions in it are those of the line's text.
 };
 
+// Bare, and with blanks in place of the continuations.
 std::wstring JoinedCode(std::wstring_view text) {
     std::wstring code = BareCode(text);
     for (size_t at = 0; (at = code.find(kCrLf, at)) != code.npos;) {
@@ -24,37 +25,35 @@ std::wstring JoinedCode(std::wstring_view text) {
     return code;
 }
 
-// Empty if none of them comes first.
-std::wstring_view TakeKeyword(std::wstring_view& code) {
+// Empty for a word that is none of them.
+std::wstring_view KeywordOf(std::wstring_view word) {
     for (const std::wstring_view keyword : kKeywords) {
-        if (TakeWord(code, keyword)) return keyword;
+        if (EqualsNoCase(word, keyword)) return keyword;
     }
     return {};
 }
 
-std::optional<Procedure> ParseDeclaration(std::wstring_view code) {
-    while (TakeWord(code, L"Public") || TakeWord(code, L"Private") || TakeWord(code, L"Friend") ||
-           TakeWord(code, L"Global") || TakeWord(code, L"Static"))
-        continue;
+// `word` is the first of a line, and `rest` what follows it.
+std::optional<Procedure> ParseDeclaration(std::wstring_view word, std::wstring_view rest) {
+    while (IsOneOf(word, L"Public", L"Private", L"Friend", L"Global", L"Static")) word = TakeWord(rest);
+    if (KeywordOf(word).empty()) return std::nullopt;
     Procedure proc;
-    proc.keyword = TakeKeyword(code);
-    if (proc.keyword.empty()) return std::nullopt;
-    if (proc.keyword == L"Property") {
+    proc.keyword = KeywordOf(word);
+    if (IsOneOf(word, L"Property")) {
         using enum ide::ProcKind;
-        proc.kind = TakeWord(code, L"Get")   ? Get
-                    : TakeWord(code, L"Let") ? Let
-                    : TakeWord(code, L"Set") ? Set
-                                             : Proc;
-        if (proc.kind == Proc) return std::nullopt;
+        word = TakeWord(rest);
+        if (!IsOneOf(word, L"Get", L"Let", L"Set")) return std::nullopt;
+        proc.kind = IsOneOf(word, L"Get") ? Get : IsOneOf(word, L"Let") ? Let : Set;
     }
-    proc.name.assign(code.begin(), std::ranges::find_if_not(code, IsNameCharacter));
+    proc.name = TakeWord(rest);
     // A member of a Type may be called Sub or Function.
-    if (proc.name.empty() || EqualsNoCase(proc.name, L"As")) return std::nullopt;
+    if (proc.name.empty() || IsOneOf(proc.name, L"As")) return std::nullopt;
     return proc;
 }
 
 // The position after the colon that ends the statement at `at`; npos for the last statement of the line.
 size_t NextStatement(std::wstring_view code, size_t at) {
+    if (code.find(L':', at) == code.npos) return code.npos;
     // A time literal can put a colon into a parameter list.
     for (int parentheses = 0; at < code.size(); ++at) {
         parentheses += (code[at] == L'(') - (code[at] == L')');
@@ -70,7 +69,7 @@ size_t FindEndStatement(std::wstring_view code) {
     for (size_t at = 0; (at = code.find_first_not_of(kLineNumberCharacters, at)) != code.npos;
          at = NextStatement(code, at)) {
         std::wstring_view statement = code.substr(at);
-        if (TakeWord(statement, L"End") && !TakeKeyword(statement).empty()) return at;
+        if (IsOneOf(TakeWord(statement), L"End") && !KeywordOf(TakeWord(statement)).empty()) return at;
     }
     return code.npos;
 }
@@ -79,16 +78,14 @@ size_t FindEndStatement(std::wstring_view code) {
 class ProcedureFinder {
 public:
     void Read(const LogicalLine& line) {
-        std::wstring_view code = Trim(line.code, L" \t");
-        if (code.empty() || TakeWord(code, L"#Else") || TakeWord(code, L"#ElseIf")) return;
-        if (TakeWord(code, L"#If")) {
-            ++m_depth;
-            return;
-        }
-        if (TakeWord(code, L"#End") || TakeWord(code, L"#EndIf")) {
+        std::wstring_view rest = line.code;
+        const std::wstring_view word = TakeWord(rest);
+        if (IsOneOf(word, L"#If")) ++m_depth;
+        if ((word.empty() && rest.empty()) || IsOneOf(word, L"#If", L"#ElseIf", L"#Else")) return;
+        if (IsOneOf(word, L"#End", L"#EndIf")) {
             m_depth = std::max(m_depth - 1, 0);
             if (m_isOpen && m_depth < m_bodyDepth) BeginBody(line, line.code.npos);
-        } else if (auto declared = ParseDeclaration(code)) {
+        } else if (auto declared = ParseDeclaration(word, rest)) {
             Declare(std::move(*declared), line);
         }
         if (m_isOpen) Extend(line);
@@ -147,12 +144,20 @@ private:
 
 std::vector<Procedure> FindProcedures(std::wstring_view text, std::span<const std::wstring_view> lines) {
     ProcedureFinder finder;
+    std::wstring joined;
     const int count = static_cast<int>(lines.size());
     for (int first = 0, last = 0; first < count; first = ++last) {
         while (last + 1 < count && IsContinued(lines[last])) ++last;
         const size_t begin = lines[first].data() - text.data(),
                      end = lines[last].data() - text.data() + lines[last].size();
-        finder.Read({{first + 1, last + 2}, begin, end, JoinedCode(text.substr(begin, end - begin))});
+        std::wstring_view code = text.substr(begin, end - begin);
+        // Of a single statement only the first words count, and no string or comment comes before those.
+        if (last > first || code.find(L':') != code.npos) {
+            code = joined = JoinedCode(code);
+        } else if (IsCommentLine(Trim(code, L" \t"))) {
+            code = {};
+        }
+        finder.Read({{first + 1, last + 2}, begin, end, code});
     }
     return finder.Finish(count + 1);
 }

@@ -1,5 +1,7 @@
 #include "analysis/source_line.h"
 
+#include <utility>
+
 namespace vantrel {
 
 std::wstring BareCode(std::wstring_view line) {
@@ -36,17 +38,11 @@ bool IsContinued(std::wstring_view line) {
     return line.substr(0, line.find_last_not_of(L' ') + 1).ends_with(L" _");
 }
 
-bool TakeWord(std::wstring_view& code, std::wstring_view word) {
-    const auto withoutIndent = [](std::wstring_view text) {
-        while (text.starts_with(L' ') || text.starts_with(L'\t')) text.remove_prefix(1);
-        return text;
-    };
-    std::wstring_view rest = withoutIndent(code);
-    if (!EqualsNoCase(rest.substr(0, word.size()), word)) return false;
-    rest.remove_prefix(word.size());
-    if (!rest.empty() && IsNameCharacter(rest.front())) return false;
-    code = withoutIndent(rest);
-    return true;
+std::wstring_view TakeWord(std::wstring_view& code) {
+    while (code.starts_with(L' ') || code.starts_with(L'\t')) code.remove_prefix(1);
+    size_t length = code.starts_with(L'#');
+    while (length < code.size() && IsNameCharacter(code[length])) ++length;
+    return std::exchange(code, code.substr(length)).substr(0, length);
 }
 
 }  // namespace vantrel

@@ -13,6 +13,11 @@ constexpr bool IsNameCharacter(wchar_t c) {
     return (ToUpper(c) >= L'A' && ToUpper(c) <= L'Z') || IsDigit(c) || c == L'_' || c > 0x7F;
 }
 
+template <class... Keywords>
+constexpr bool IsOneOf(std::wstring_view word, const Keywords&... keywords) {
+    return (EqualsNoCase(word, std::wstring_view(keywords, std::size(keywords) - 1)) || ...);
+}
+
 // Whether an apostrophe or the word Rem stands at that position, which must be outside strings.
 constexpr bool StartsComment(std::wstring_view line, size_t at) {
     if (line[at] == L'\'') return true;
@@ -37,7 +42,8 @@ std::vector<std::wstring> Statements(std::wstring_view line);
 bool IsCommentLine(std::wstring_view line);
 // Goes on in the next line.
 bool IsContinued(std::wstring_view line);
-// If the code begins with that word, in any letter case, removes it and the blanks and tabs around it.
-bool TakeWord(std::wstring_view& code, std::wstring_view word);
+// Removes the name, keyword or #directive that the code begins with, after any blanks and tabs. Empty if
+// something else comes first.
+std::wstring_view TakeWord(std::wstring_view& code);
 
 }  // namespace vantrel

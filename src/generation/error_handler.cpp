@@ -34,7 +34,7 @@ std::wstring HandlerRegion(const std::wstring& exitWord, const std::wstring& com
 // A second definition would not compile, wherever the first one stands.
 bool DefinesDebugMode(const ModuleText& text) {
     return std::ranges::any_of(text.Lines(), [](std::wstring_view line) {
-        return TakeWord(line, L"#Const") && TakeWord(line, L"DebugMode");
+        return IsOneOf(TakeWord(line), L"#Const") && IsOneOf(TakeWord(line), L"DebugMode");
     });
 }
 
