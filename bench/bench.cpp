@@ -46,6 +46,13 @@ double BestTime(
     });
 }
 
+// How much more ten times the size costs, without the fixed cost, which a size of 1 stands for.
+double Growth(int size, const std::function<double(int size)>& time) {
+    const double fixed = time(1), small = time(size), large = time(10 * size);
+    Require(small > 2 * fixed, "The small case is mostly fixed cost.");
+    return (large - fixed) / (small - fixed);
+}
+
 int IdeCalls(const Step& step) {
     int calls = 0;
     standin::Scriptable::observer = [&](std::wstring_view) { ++calls; };
@@ -54,7 +61,7 @@ int IdeCalls(const Step& step) {
     return calls;
 }
 
-// Unindented procedures of 20 lines, each with 5 names that break the rules.
+// Unindented procedures of 20 lines, each with names that break the rules.
 std::wstring Procedures(int count) {
     std::wstring code;
     for (int i = 0; i < count; ++i) {
@@ -147,7 +154,7 @@ void Engine() {
 }
 
 void Formatting(Workbench& bench) {
-    bench.OpenProject({{L"Code.bas", Procedures(500)}});
+    bench.OpenProject({{L"Code.bas", Procedures(3000)}});
     standin::CodeModule& module = *bench.Ide().selectedComponent->module;
     const std::wstring plain = module.Text();
     const auto unindent = [&] { module.SetText(plain); };
@@ -190,15 +197,15 @@ void RequireScrollingToTheEnd(User& user, HWND dialog, int bar, int last) {
 }
 
 void Library(const Workbench& bench) {
-    const auto open = [&](const std::wstring& entries) {
+    const auto open = [&](int entries) {
         Query(L"DELETE FROM Code");
-        Query(L"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + entries +
+        Query(L"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+              std::to_wstring(entries) +
               L") INSERT INTO Code SELECT 'File' || i || '.bas', iif(i % 2, '数学', '窗体'), 'Code', 'What', "
               L"'Where', 'Who' FROM n");
         return Best([&] { return OpeningTime(bench, L"程序收藏[&P]...", L"Vedu Rarezez"); });
     };
-    const double small = open(L"1000");
-    Report("library_10x_growth", open(L"10000") / small);
+    Report("library_10x_growth", Growth(5000, open));
 }
 
 void Condition(Workbench& bench) {
@@ -223,15 +230,15 @@ void Recording(Workbench& bench) {
         bench.OpenProject(files);
         return BestTime([] { CreateObject(L"CodeVantrel.CFunAnalyse").Call(L"RecCurPrjCodeSize"); });
     };
-    const double small = record(20), large = record(200);
+    Report("record_10x_growth", Growth(100, record));
+    const double large = record(200);
     const double bare = BestTime([&] {
         for (const auto& component : bench.Ide().project->components) {
             const BareModule module(*component->module);
             for (int line = 1; line <= component->module->CountOfLines(); ++line) module.Lines(line);
         }
     });
-    Report("record_vs_bare_calls", large / bare);
-    Report("record_10x_growth", large / small);
+    Report("record_vs_line_by_line", large / bare);
     OpeningTime(bench, L"代码规模度量[&M]...", L"代码规模度量", [](User& user, HWND dialog) {
         user.Press({VK_RIGHT});
         user.Press({VK_TAB});
@@ -240,16 +247,18 @@ void Recording(Workbench& bench) {
 }
 
 void VariableCheck(Workbench& bench) {
+    // One finding in each procedure: the list takes 32,767 at most.
+    Query(L"UPDATE VarNameStandard SET [Check] = (VarName = 'Boolean')");
     const auto check = [&](int procedures) {
         bench.OpenProject({{L"Code.bas", Procedures(procedures)}});
         bench.Click(L"变量命名规范检视[&V]...");
         PumpMessages();
-        Require(ListView_GetItemCount(Child(bench.window->Handle(), WC_LISTVIEWW)) == 5 * procedures,
+        Require(ListView_GetItemCount(Child(bench.window->Handle(), WC_LISTVIEWW)) == procedures,
                 "Findings are missing.");
         return BestTime([&] { bench.Click(L"变量命名规范检视[&V]..."); });
     };
-    const double small = check(100);
-    Report("check_10x_growth", check(1000) / small);
+    // A smaller module fits into memory that the heap has at hand, which is cheaper than fresh pages.
+    Report("check_10x_growth", Growth(3000, check));
 }
 
 void TabOrder(Workbench& bench) {
@@ -267,7 +276,7 @@ void TabOrder(Workbench& bench) {
         return static_cast<double>(IdeCalls([&] { SendMessageW(topToBottom, BM_CLICK, 0, 0); }));
     };
     const double small = list(50);
-    Report("taborder_10x_growth", list(500) / small);
+    Report("taborder_calls_10x_growth", list(500) / small);
 }
 
 }  // namespace
