@@ -44,11 +44,15 @@ public:
     }
 
 private:
+    // The variant is empty. Numbers and texts are written in place: re-indenting passes some for each line.
     template <class T>
     void Set(Variant& variant, const T& value) {
         if constexpr (std::is_same_v<T, Missing>) {
             variant.vt = VT_ERROR;
             variant.scode = DISP_E_PARAMNOTFOUND;
+        } else if constexpr (std::is_same_v<T, int>) {
+            variant.vt = VT_I4;
+            variant.lVal = value;
         } else if constexpr (std::is_same_v<T, Object>) {
             variant = Variant(UnwrapDispatch(value).Get());
         } else if constexpr (std::is_same_v<T, int*>) {
@@ -59,7 +63,8 @@ private:
             variant.ppdispVal = m_returnedObject.GetAddressOf();
             m_objectByRef = value;
         } else if constexpr (std::is_same_v<T, const std::wstring*>) {
-            variant = Variant(*value);
+            variant.bstrVal = MakeBstr(*value).release();
+            variant.vt = VT_BSTR;
         } else if constexpr (std::is_same_v<T, bool*>) {
             Check(E_NOTIMPL);  // Only events have these.
         } else if constexpr (!std::is_same_v<T, std::monostate>) {
